@@ -1,0 +1,36 @@
+#pragma once
+// The settings file "Frndal.dat": an INI file in Windows-1250 with CR LF line
+// ends, read and written key by key. Texts cross this interface in UTF-8.
+
+#include <stdexcept>
+#include <string>
+
+class ChybaZapisu : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class IniSoubor {
+public:
+    // No file access happens here: a missing file is no error.
+    explicit IniSoubor(std::string soubor);
+
+    // A missing key, an empty value or one that is no whole number gives `def`.
+    int ReadInteger(const std::string& sekce, const std::string& klic, int def) const;
+    // A missing key gives `def`; a key with an empty value gives "".
+    std::string ReadString(const std::string& sekce, const std::string& klic,
+                           const std::string& def) const;
+
+    // Each write goes to the file at once, replacing it atomically. A failure
+    // (a file without write permission, a folder that cannot be written, a
+    // full disk) throws ChybaZapisu("Unable to write to " + FileName()) and
+    // leaves the old file as it was.
+    void WriteInteger(const std::string& sekce, const std::string& klic, int hodnota);
+    void WriteString(const std::string& sekce, const std::string& klic,
+                     const std::string& hodnota);
+
+    const std::string& FileName() const { return soubor_; }
+
+private:
+    std::string soubor_;
+};
