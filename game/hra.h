@@ -1,0 +1,97 @@
+#pragma once
+// The race: the game clock with start, pause and the stock, the computer
+// player and the player's moves, on plain data. The window gives the clock,
+// the event pump and everything that shows; tests give their own.
+
+#include <cstdint>
+#include <string>
+
+#include "game/rozdat.h"
+#include "game/stul.h"
+
+namespace game {
+
+enum class Strana { Pocitac, Hrac };
+enum class Vitez { Pocitac, Hrac };
+
+// The controls whose captions and enabled states tell the phase of the game
+// (ready, running, paused, finished). The menu items share them: `Start1`
+// always reads and is enabled as `Button1`, `Rozdat1` as `Button2`.
+struct Ovladani {
+    std::string button1 = "&Start";
+    bool button1Povolen = true;
+    bool button2Povolen = true;
+    bool timer1 = false;   // the game clock ticks: the game runs
+    int label13 = 5;       // the countdown shown; its only store
+};
+
+inline const std::string START = "&Start";
+inline const std::string STOP = "S&top";
+inline const std::string POKRACOVAT = "Po&kračovat";
+
+// What the race needs from the window.
+class Okno {
+public:
+    virtual ~Okno() = default;
+    virtual double ted() = 0;                    // now, in days
+    virtual void pumpa() = 0;                    // let every waiting window event run
+    virtual void ukazHromadu() = 0;              // the heap shows stul.hromada
+    virtual void ukazPrazdneMisto() = 0;         // the heap shows the empty place
+    virtual void nakresli(Strana s, int n) = 0;  // pile n (1 .. 5) of side s
+    virtual void zmena() = 0;                    // Ovladani or a clock moment changed
+    virtual void oznam(Vitez v) = 0;             // the winner's message; returns when closed
+};
+
+class Hra {
+public:
+    Hra(Okno& okno, Nahoda nahoda);
+
+    Stul stul;
+    Ovladani ovladani;
+    int dat = 5;        // seconds the heap may stand unchanged before a stock card
+    int hodit = 1000;   // milliseconds between the computer's looks
+    std::uint8_t hazi = 0;      // a computer attempt is under way or due
+    std::uint8_t dohrano = 0;   // a side has won this game
+
+    // Moments in days: when the countdown last stepped, and from when the
+    // computer's delay is counted; and both as offsets kept over a pause.
+    double casodpoctu = 0;
+    double cashodu = 0;
+    double posunodpoctu = 0;
+    double posunhodu = 0;
+
+    enum class Odesilatel { Uzivatel, Timer1 };
+
+    // Start, pause, continue; from the timer, the next stock card.
+    void Button1Click(Odesilatel odesilatel = Odesilatel::Uzivatel);
+    void reset();
+    void Timer1Timer();
+    void hazeni();
+
+    // The player's pile in table column 1 (leftmost, hrac5) .. 5 (hrac1).
+    void klikNa(int sloupec);
+    void klik();
+    // A key press: `sloupec` 1 .. 5 for the pile keys, 0 for any other key.
+    void FormKeyDown(int sloupec);
+
+    // A new deal: the table ready to start.
+    void Button2Click();
+    void rozdat();
+
+    // The earliest moment at which Timer1Timer has something to do; while the
+    // clock is off, a moment that never comes.
+    double dalsiTik() const;
+
+private:
+    double zpozdeni() const;
+    bool hodZ(Hromadka& p);
+    void skladani1();
+    void skladani2();
+    void kresliHrace();
+    void vyhraHrace();
+
+    Okno& okno_;
+    Nahoda nahoda_;
+};
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#pragma once
+// The main window: the table, start-up and the handlers of the game.
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+#include <random>
+
+#include "game/hra.h"
+#include "settings/IniSoubor.h"
+
+class TImage;
+namespace Ui { class TForm1; }
+
+class TForm1 : public QMainWindow, private game::Okno {
+    Q_OBJECT
+public:
+    // Runs start-up. `cesta` is the program folder ending in "/" (the folder
+    // of the executable when empty). When start-up gives up, spusteno() is
+    // false and the window must not be shown.
+    explicit TForm1(const QString& cesta = {}, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    bool spusteno() const { return spusteno_; }
+
+    // The program's state the other windows read and change.
+    QString cesta;
+    QString averz;
+    QString reverz;
+    std::unique_ptr<IniSoubor> ini;
+    std::uint8_t nezapisovat = 0;
+    game::Hra hra;
+
+    // The components the other windows draw on or through.
+    TImage* Image1;    // scratch: a top card's face, or the error card
+    TImage* Image12;   // the heap
+    TImage* Image13;   // the chosen back (hidden)
+
+    // A full path below the program folder, names matched regardless of case.
+    QString soubor(const QString& relativni) const;
+    // Shows a picture file in `cil`, or the error card naming `text`.
+    void ukaz(TImage* cil, const QString& relativni, const QString& text);
+
+    void load(const QString& kod);
+    void chyba(const QString& jmeno);
+    void malbal();
+    void kresleni2();
+    void kresleni3();
+    void kresleni4();
+    void kresleni5();
+    void kresleni6();
+    void kresleni7();
+    void kresleni8();
+    void kresleni9();
+    void kresleni10();
+    void kresleni11();
+    // load with the top card of the pile drawn in image n (2 .. 11), then its drawing routine.
+    void nakresliObraz(int n);
+
+    void Button1Click();
+    void Button2Click();
+    void Timer1Timer();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FormCreate();
+    void FormKeyDown(QKeyEvent* e);
+    void Image7Click();
+    void Image8Click();
+    void Image9Click();
+    void Image10Click();
+    void Image11Click();
+    void Rozdat1Click();
+    void Start1Click();
+    void Konec1Click();
+    void Nastaven1Click();
+    void Prohldnoutkarty1Click();
+    void Index1Click();
+    void OprogramuFrndal1Click();
+    void kresli(int n, const game::Hromadka& h);
+
+    // game::Okno
+    double ted() override;
+    void pumpa() override;
+    void ukazHromadu() override;
+    void ukazPrazdneMisto() override;
+    void nakresli(game::Strana s, int n) override;
+    void zmena() override;
+    void oznam(game::Vitez v) override;
+
+    std::unique_ptr<Ui::TForm1> ui;
+    QTimer Timer1;
+    QElapsedTimer hodiny_;
+    std::mt19937 generator_;
+    bool spusteno_ = false;
+};
+
+extern TForm1* Form1;
