@@ -1,0 +1,21 @@
+#pragma once
+// Start-up's choice of the face set and the card back: the chosen one when it
+// is on disk, else "Standardní", else the first one found; each fallback and
+// each give-up told through `zprava`.
+
+#include <QString>
+#include <functional>
+
+namespace vyber {
+
+using Zprava = std::function<void(const QString& text)>;
+
+// A face set is a sub-folder of "Averzy" in the program folder `cesta`.
+// Gives false when there is none and the program must end.
+bool averzy(const QString& cesta, QString& averz, const Zprava& zprava);
+
+// A card back is a file "<name>.bmp" in "Reverzy" in the program folder.
+// Gives false when there is none and the program must end.
+bool reverzy(const QString& cesta, QString& reverz, const Zprava& zprava);
+
+}  // namespace vyber
