@@ -1,0 +1,399 @@
+#include "ui/Unit1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QScreen>
+#include <chrono>
+#include <cmath>
+
+#include "cards/cesty.h"
+#include "cards/kresleni.h"
+#include "cards/obrazky.h"
+#include "cards/vyber.h"
+#include "ui/TImage.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+#include "ui/zpravy.h"
+#include "ui_Unit1.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+const std::string NASTAVENI = "nastaveni";
+const QString STANDARDNI = QStringLiteral("Standardní");
+
+std::string u8(const QString& s) { return s.toStdString(); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The client area of the main window: the designed outer size less a classic
+// frame, a title bar and the menu bar.
+constexpr int KLIENT_SIRKA = 409;
+constexpr int KLIENT_VYSKA = 390;
+
+// The key right of L: "ů" on the Czech layout, ";" on the US one. Known by the
+// character it types, or on X11 by its physical key whatever the layout.
+bool jeKlavesaU(const QKeyEvent* e)
+{
+    constexpr quint32 SCAN_AC10 = 47;
+    const QString t = e->text();
+    return e->key() == 0x16E || e->key() == 0x16F || e->key() == Qt::Key_Semicolon
+        || e->key() == Qt::Key_Colon || t == QStringLiteral("ů") || t == QStringLiteral("Ů")
+        || t == QStringLiteral(";") || t == QStringLiteral(":")
+        || (QGuiApplication::platformName() == QStringLiteral("xcb") && e->nativeScanCode() == SCAN_AC10);
+}
+
+// The table column (1 .. 5) of a pile key, or 0 for any other key.
+int sloupecKlavesy(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_H: return 1;
+    case Qt::Key_J: return 2;
+    case Qt::Key_K: return 3;
+    case Qt::Key_L: return 4;
+    default: return jeKlavesaU(e) ? 5 : 0;
+    }
+}
+
+}  // namespace
+
+TForm1::TForm1(const QString& cesta_, QWidget* parent)
+    : QMainWindow(parent),
+      hra(*this, [this](int horni) { return std::uniform_int_distribution<int>(1, horni)(generator_); }),
+      ui(std::make_unique<Ui::TForm1>())
+{
+    Form1 = this;
+    hodiny_.start();
+    ui->setupUi(this);
+    Image1 = ui->Image1;
+    Image12 = ui->Image12;
+    Image13 = ui->Image13;
+
+    QFont pismo(QStringLiteral("MS Sans Serif"));
+    pismo.setPixelSize(11);
+    setFont(pismo);
+    QFont odpocet(QStringLiteral("Times New Roman"));
+    odpocet.setPixelSize(40);
+    ui->Label13->setFont(odpocet);
+    QPalette cervena = ui->Label13->palette();
+    cervena.setColor(QPalette::WindowText, Qt::red);
+    ui->Label13->setPalette(cervena);
+
+    QPalette zelena = ui->centralwidget->palette();
+    zelena.setColor(QPalette::Window, QColor(obrazky::ZELENA));
+    ui->centralwidget->setPalette(zelena);
+    ui->centralwidget->setAutoFillBackground(true);
+    ui->centralwidget->setFixedSize(KLIENT_SIRKA, KLIENT_VYSKA);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    for (TImage* i : {ui->Image1, ui->Image12, ui->Image13})
+        i->nastav(obrazky::prazdna());
+    for (TImage* i : {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6, ui->Image7,
+                      ui->Image8, ui->Image9, ui->Image10, ui->Image11})
+        i->nastav(obrazky::prazdna(obrazky::SIRKA, kresleni::VYSKA_HROMADKY));
+    ui->Image14->nastav(obrazky::prazdna(kresleni::SIRKA_BALICKU, kresleni::VYSKA_BALICKU));
+
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ui->Image7, &TImage::clicked, this, &TForm1::Image7Click);
+    connect(ui->Image8, &TImage::clicked, this, &TForm1::Image8Click);
+    connect(ui->Image9, &TImage::clicked, this, &TForm1::Image9Click);
+    connect(ui->Image10, &TImage::clicked, this, &TForm1::Image10Click);
+    connect(ui->Image11, &TImage::clicked, this, &TForm1::Image11Click);
+    connect(ui->Rozdat1, &QAction::triggered, this, &TForm1::Rozdat1Click);
+    connect(ui->Start1, &QAction::triggered, this, &TForm1::Start1Click);
+    connect(ui->Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
+    connect(ui->Nastaven1, &QAction::triggered, this, &TForm1::Nastaven1Click);
+    connect(ui->Prohldnoutkarty1, &QAction::triggered, this, &TForm1::Prohldnoutkarty1Click);
+    connect(ui->Index1, &QAction::triggered, this, &TForm1::Index1Click);
+    connect(ui->OprogramuFrndal1, &QAction::triggered, this, &TForm1::OprogramuFrndal1Click);
+    // The pile keys work whichever button has the focus: the buttons pass
+    // every key but the space bar on to the window.
+    ui->Button1->installEventFilter(this);
+    ui->Button2->installEventFilter(this);
+
+    // One wake-up at the earliest moment a clock is due, instead of a tick
+    // every millisecond: the game costs nothing while nobody throws.
+    Timer1.setSingleShot(true);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    cesta = cesta_.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : cesta_;
+    FormCreate();
+
+    setFixedSize(KLIENT_SIRKA, KLIENT_VYSKA + menuBar()->sizeHint().height());
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    ui->Button1->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::FormCreate()
+{
+    vyska = 335;
+    sirka = 359;
+    hra.dohrano = 0;
+
+    ini = std::make_unique<IniSoubor>(u8(soubor(QStringLiteral("Frndal.dat"))));
+    hra.hodit = ini->ReadInteger(NASTAVENI, "hodit", 1000);
+    // With no second to count down, no stock card would ever come again.
+    hra.dat = std::max(1, ini->ReadInteger(NASTAVENI, "dat", 5));
+    averz = q(ini->ReadString(NASTAVENI, "averz", u8(STANDARDNI)));
+
+    auto zprava = [this](const QString& text) { zpravy::ukaz(text, zpravy::Druh::Zprava, this); };
+    const bool maAverzy = vyber::averzy(cesta, averz, zprava);
+    reverz = q(ini->ReadString(NASTAVENI, "reverz", u8(STANDARDNI)));
+    const bool maReverzy = vyber::reverzy(cesta, reverz, zprava);
+    if (!maAverzy || !maReverzy)
+        return;
+
+    try {
+        ini->WriteString(NASTAVENI, "averz", u8(averz));
+        ini->WriteString(NASTAVENI, "reverz", u8(reverz));
+    } catch (const ChybaZapisu&) {
+        zprava(QStringLiteral("Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.")
+                   .arg(q(ini->FileName())));
+        nezapisovat = 1;
+    }
+
+    hra.ovladani.label13 = hra.dat;
+    zmena();
+    ukaz(Image13, QStringLiteral("Reverzy/") + reverz + QStringLiteral(".bmp"), QStringLiteral("Reverz"));
+    malbal();
+
+    std::random_device entropie;
+    const auto cas = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::seed_seq seminko{entropie(), entropie(), entropie(), cas};
+    generator_.seed(seminko);
+
+    hra.rozdat();
+    spusteno_ = true;
+}
+
+QString TForm1::soubor(const QString& relativni) const
+{
+    return cesty::najdi(cesta, relativni);
+}
+
+void TForm1::ukaz(TImage* cil, const QString& relativni, const QString& text)
+{
+    obrazky::ukaz(soubor(relativni), cil->obraz, Image1->obraz, text);
+    cil->update();
+}
+
+void TForm1::load(const QString& kod)
+{
+    const QString jmeno = kod.isEmpty() ? QStringLiteral("F") : kod;
+    const bool nacteno = cesty::jeJmeno(averz)
+        && obrazky::nacti(soubor(QStringLiteral("Averzy/") + averz + QLatin1Char('/') + jmeno + QStringLiteral(".bmp")),
+                          Image1->obraz);
+    if (!nacteno)
+        chyba(jmeno + QStringLiteral(".bmp"));
+}
+
+void TForm1::chyba(const QString& jmeno)
+{
+    obrazky::chyba(Image1->obraz, jmeno);
+}
+
+void TForm1::malbal()
+{
+    kresleni::balicek(ui->Image14->obraz, Image13->obraz, [] { QCoreApplication::processEvents(); });
+    ui->Image14->update();
+}
+
+void TForm1::kresli(int n, const game::Hromadka& h)
+{
+    TImage* obrazy[] = {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6,
+                        ui->Image7, ui->Image8, ui->Image9, ui->Image10, ui->Image11};
+    std::array<bool, 5> obsazeno{};
+    for (int k = 1; k <= h.sloty; ++k)
+        obsazeno[static_cast<std::size_t>(k - 1)] = !h.slot(k).empty();
+    TImage* p = obrazy[n - 2];
+    kresleni::hromadka(p->obraz, Image1->obraz, Image13->obraz, h.sloty, obsazeno);
+    p->update();
+}
+
+void TForm1::kresleni2() { kresli(2, hra.stul.pocitac1); }
+void TForm1::kresleni3() { kresli(3, hra.stul.pocitac2); }
+void TForm1::kresleni4() { kresli(4, hra.stul.pocitac3); }
+void TForm1::kresleni5() { kresli(5, hra.stul.pocitac4); }
+void TForm1::kresleni6() { kresli(6, hra.stul.pocitac5); }
+void TForm1::kresleni7() { kresli(7, hra.stul.hrac5); }
+void TForm1::kresleni8() { kresli(8, hra.stul.hrac4); }
+void TForm1::kresleni9() { kresli(9, hra.stul.hrac3); }
+void TForm1::kresleni10() { kresli(10, hra.stul.hrac2); }
+void TForm1::kresleni11() { kresli(11, hra.stul.hrac1); }
+
+void TForm1::nakresliObraz(int n)
+{
+    const game::Hromadka& h = n <= 6 ? hra.stul.pocitac(n - 1) : hra.stul.hrac(12 - n);
+    load(q(h.vrch()));
+    kresli(n, h);
+}
+
+void TForm1::Button1Click()
+{
+    hra.Button1Click();
+}
+
+void TForm1::Start1Click()
+{
+    hra.Button1Click();
+}
+
+void TForm1::Button2Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    hra.Button2Click();
+    ui->Button1->setFocus();
+    QApplication::restoreOverrideCursor();
+}
+
+void TForm1::Rozdat1Click()
+{
+    Button2Click();
+}
+
+void TForm1::Konec1Click()
+{
+    close();
+}
+
+// Closing the table ends the program, also while the help is open.
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    Timer1.stop();
+    QMainWindow::closeEvent(e);
+    QCoreApplication::quit();
+}
+
+void TForm1::Timer1Timer()
+{
+    hra.Timer1Timer();
+    zmena();
+}
+
+void TForm1::Image7Click() { hra.klikNa(1); }
+void TForm1::Image8Click() { hra.klikNa(2); }
+void TForm1::Image9Click() { hra.klikNa(3); }
+void TForm1::Image10Click() { hra.klikNa(4); }
+void TForm1::Image11Click() { hra.klikNa(5); }
+
+void TForm1::FormKeyDown(QKeyEvent* e)
+{
+    hra.FormKeyDown(sloupecKlavesy(e));
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e)
+{
+    FormKeyDown(e);
+    QMainWindow::keyPressEvent(e);
+}
+
+bool TForm1::eventFilter(QObject* o, QEvent* e)
+{
+    // A pile key on a focused button is the table's; everything else the
+    // button may use, and what it leaves reaches keyPressEvent.
+    if ((o == ui->Button1 || o == ui->Button2) && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (sloupecKlavesy(k) != 0) {
+            FormKeyDown(k);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void TForm1::Nastaven1Click()
+{
+    Form2->exec();
+}
+
+void TForm1::Prohldnoutkarty1Click()
+{
+    Form3->exec();
+}
+
+void TForm1::Index1Click()
+{
+    Form4->show();
+    Form4->raise();
+    Form4->activateWindow();
+}
+
+void TForm1::OprogramuFrndal1Click()
+{
+    Form5->show();
+    Form5->raise();
+    Form5->activateWindow();
+}
+
+double TForm1::ted()
+{
+    // A monotonic clock: a game must not freeze or rush when the system
+    // clock is set or moves to or from summer time.
+    return static_cast<double>(hodiny_.nsecsElapsed()) / 86400e9;
+}
+
+void TForm1::pumpa()
+{
+    QCoreApplication::processEvents();
+}
+
+void TForm1::ukazHromadu()
+{
+    const QString kod = q(hra.stul.hromada);
+    ukaz(Image12, QStringLiteral("averzy/") + averz + QLatin1Char('/') + kod + QStringLiteral(".bmp"),
+         kod + QStringLiteral(".bmp"));
+}
+
+void TForm1::ukazPrazdneMisto()
+{
+    ukaz(Image12, QStringLiteral("averzy/") + averz + QStringLiteral("/F.bmp"), QStringLiteral("F.bmp"));
+}
+
+void TForm1::nakresli(game::Strana s, int n)
+{
+    nakresliObraz(s == game::Strana::Pocitac ? n + 1 : 12 - n);
+}
+
+void TForm1::zmena()
+{
+    const game::Ovladani& o = hra.ovladani;
+    const QString titulek = q(o.button1);
+    ui->Button1->setText(titulek);
+    ui->Start1->setText(titulek);
+    ui->Button1->setEnabled(o.button1Povolen);
+    ui->Start1->setEnabled(o.button1Povolen);
+    ui->Button2->setEnabled(o.button2Povolen);
+    ui->Rozdat1->setEnabled(o.button2Povolen);
+    const QString odpocet = QString::number(o.label13);
+    if (ui->Label13->text() != odpocet) {
+        ui->Label13->setText(odpocet);
+        ui->Label13->adjustSize();
+    }
+    if (!o.timer1) {
+        Timer1.stop();
+        return;
+    }
+    const double zbyva = (hra.dalsiTik() - ted()) * 86400000.0;
+    Timer1.start(std::max(1, static_cast<int>(std::min(std::ceil(zbyva), 1e9))));
+}
+
+void TForm1::oznam(game::Vitez v)
+{
+    if (v == game::Vitez::Pocitac)
+        zpravy::ukaz(QStringLiteral("Vyhrál jsem"), zpravy::Druh::Varovani, this);
+    else
+        zpravy::ukaz(QStringLiteral("Vyhrál jsi"), zpravy::Druh::Zprava, this);
+}

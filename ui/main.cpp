@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Frndal"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The main window first: its start-up runs before the others exist.
+    new TForm1;
+    if (!Form1->spusteno())
+        return 1;
+    new TForm2;
+    new TForm3;
+    new TForm4;
+    new TForm5;
+    Form1->show();
+    return QApplication::exec();
+}
