@@ -1,0 +1,82 @@
+#include "settings/IniSoubor.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+
+#include "settings/kodovani.h"
+#include "settings/obsah.h"
+#include "settings/soubor.h"
+
+namespace {
+
+// The value as the file holds it, still in Windows-1250; nothing for a key
+// that is not there or a file that cannot be read.
+std::optional<std::string> hodnotaVSouboru(const std::string& soubor, const std::string& sekce,
+                                           const std::string& klic)
+{
+    std::optional<std::string> s = ini::doCp1250(sekce);
+    std::optional<std::string> k = ini::doCp1250(klic);
+    if (!s || !k) return std::nullopt;  // a name the file cannot hold is not in it
+    std::optional<std::string> obsah = ini::precti(soubor);
+    if (!obsah) return std::nullopt;
+    std::optional<std::string_view> hodnota = ini::najdi(*obsah, *s, *k);
+    if (!hodnota) return std::nullopt;
+    return std::string(*hodnota);
+}
+
+}  // namespace
+
+IniSoubor::IniSoubor(std::string soubor) : soubor_(std::move(soubor)) {}
+
+int IniSoubor::ReadInteger(const std::string& sekce, const std::string& klic, int def) const
+{
+    try {
+        std::optional<std::string> hodnota = hodnotaVSouboru(soubor_, sekce, klic);
+        if (!hodnota || hodnota->empty()) return def;
+        // Only a whole number counts: "12abc" gives the default, not 12.
+        // from_chars takes no "+", which is a sign like any other here.
+        std::string_view text = *hodnota;
+        if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+        int cislo = 0;
+        auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), cislo);
+        if (chyba != std::errc() || konec != text.data() + text.size()) return def;
+        return cislo;
+    } catch (...) {
+        // Reading never fails the game: out of memory on some huge file is a default too.
+        return def;
+    }
+}
+
+std::string IniSoubor::ReadString(const std::string& sekce, const std::string& klic,
+                                  const std::string& def) const
+{
+    try {
+        std::optional<std::string> hodnota = hodnotaVSouboru(soubor_, sekce, klic);
+        if (!hodnota) return def;
+        return ini::zCp1250(*hodnota);
+    } catch (...) {
+        return def;
+    }
+}
+
+void IniSoubor::WriteInteger(const std::string& sekce, const std::string& klic, int hodnota)
+{
+    WriteString(sekce, klic, std::to_string(hodnota));
+}
+
+void IniSoubor::WriteString(const std::string& sekce, const std::string& klic,
+                            const std::string& hodnota)
+{
+    // A name Windows-1250 cannot hold, or one with a line break in it, is
+    // refused rather than stored as something else.
+    std::optional<std::string> s = ini::doCp1250(sekce);
+    std::optional<std::string> k = ini::doCp1250(klic);
+    std::optional<std::string> h = ini::doCp1250(hodnota);
+    if (!s || !k || !h || !ini::lzeUlozit(*s, *k, *h))
+        throw ChybaZapisu("Unable to write to " + soubor_);
+
+    std::optional<std::string> obsah = ini::prectiProZapis(soubor_);
+    if (!obsah || !ini::nahrad(soubor_, ini::nastav(*obsah, *s, *k, ini::zapisovanaHodnota(*h))))
+        throw ChybaZapisu("Unable to write to " + soubor_);
+}

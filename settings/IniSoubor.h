@@ -16,6 +16,8 @@ public:
     explicit IniSoubor(std::string soubor);
 
     // A missing key, an empty value or one that is no whole number gives `def`.
+    // A whole number is an optional sign and decimal digits within 32 bits,
+    // nothing else: "12abc" gives `def`, not 12. Reads never throw.
     int ReadInteger(const std::string& sekce, const std::string& klic, int def) const;
     // A missing key gives `def`; a key with an empty value gives "".
     std::string ReadString(const std::string& sekce, const std::string& klic,
@@ -24,7 +26,9 @@ public:
     // Each write goes to the file at once, replacing it atomically. A failure
     // (a file without write permission, a folder that cannot be written, a
     // full disk) throws ChybaZapisu("Unable to write to " + FileName()) and
-    // leaves the old file as it was.
+    // leaves the old file as it was. So does a text that cannot be stored as it
+    // is: a character Windows-1250 lacks, a line break or a NUL. Values whose
+    // outer blanks or quotation marks reading would drop are written quoted.
     void WriteInteger(const std::string& sekce, const std::string& klic, int hodnota);
     void WriteString(const std::string& sekce, const std::string& klic,
                      const std::string& hodnota);

@@ -1,0 +1,27 @@
+#pragma once
+// Reading the settings file whole, and replacing it whole without ever leaving
+// it half written.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ini {
+
+// The file's bytes; nothing when it is missing, is not a regular file (a
+// folder, a pipe that would block) or cannot be read.
+std::optional<std::string> precti(const std::string& cesta);
+
+// The bytes a rewrite starts from: "" for a missing file; nothing when the file
+// is there but must not or cannot be rewritten: not a regular file, its owner's
+// write permission bit clear (the "read-only attribute", which stops even
+// root), no write access, or unreadable, which would lose its content.
+std::optional<std::string> prectiProZapis(const std::string& cesta);
+
+// Puts `obsah` in place of the file: a temporary file beside it is written,
+// flushed to the disk and renamed over the old one, taking the old file's
+// permission bits. On failure (false) the old file is untouched and the
+// temporary file is gone.
+bool nahrad(const std::string& cesta, std::string_view obsah);
+
+}  // namespace ini
