@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Frndal's one entry point for players and developers:
+#   ./run.sh play   installs what is missing, builds and starts the game
+#   ./run.sh test   installs what is missing, builds and runs every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD=${FRNDAL_BUILD:-build}
+
+# Debian packages the game, its build and its tests need.
+PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  libjpeg-dev fonts-liberation
+  libgtest-dev libgmock-dev
+  xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
+  desktop-file-utils valgrind
+  clang libclang-rt-dev
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$BUILD" -j"$(nproc)"
+}
+
+case "${1:-}" in
+  play)
+    install_missing
+    build
+    exec "$BUILD/frndal/frndal"
+    ;;
+  test)
+    install_missing
+    build
+    ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 play|test" >&2
+    exit 2
+    ;;
+esac
