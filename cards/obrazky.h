@@ -15,6 +15,11 @@ constexpr QRgb ZELENA = qRgb(0, 128, 0);   // the table
 // A blank 71 x 96 picture in the table colour (the format every card image uses).
 QImage prazdna(int sirka = SIRKA, int vyska = VYSKA);
 
+// The top-left 71 x 96 pixels of any picture as a card picture in that format,
+// never scaled; where `z` is smaller the rest is table green. Gives `z` itself
+// (shared, not copied) when it already is a card picture.
+QImage karta(const QImage& z);
+
 // Loads the picture file into `cil`, replacing what it held, and gives true.
 // The picture is never scaled: `cil` becomes 71 x 96 holding its top-left
 // 71 x 96 pixels (a smaller picture leaves the rest table green).
