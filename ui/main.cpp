@@ -13,13 +13,13 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The main window first: its start-up runs before the others exist.
-    new TForm1;
+    Form1 = new TForm1;
     if (!Form1->spusteno())
         return 1;
-    new TForm2;
-    new TForm3;
-    new TForm4;
-    new TForm5;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+    Form4 = new TForm4;
+    Form5 = new TForm5;
     Form1->show();
     return QApplication::exec();
 }

@@ -1,0 +1,36 @@
+#pragma once
+// A program folder made by a test: card folders with tiny one-colour
+// pictures, and the settings file, in a temporary folder of its own.
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QTemporaryDir>
+#include <string>
+
+class ProgramovaSlozka {
+public:
+    ProgramovaSlozka();
+
+    // The folder, ending in "/", as the game's `cesta`.
+    QString cesta() const { return dir_.path() + QLatin1Char('/'); }
+
+    // A face-set folder with every card picture and F.bmp.
+    void averzy(const QString& slozka = QStringLiteral("Averzy/Standardní"));
+    // A card back's picture file.
+    void reverz(const QString& soubor = QStringLiteral("Reverzy/Standardní.bmp"));
+    // An empty folder or file at a path below the program folder.
+    void slozka(const QString& relativni);
+    void soubor(const QString& relativni, const QByteArray& obsah = {});
+
+    QByteArray nastaveni() const;
+    void nastaveni(const QByteArray& obsah);
+    QString cestaNastaveni() const { return cesta() + QStringLiteral("Frndal.dat"); }
+
+    // The colour of a card's picture in the generated sets ("F" the empty place).
+    static QRgb barva(const QString& kod);
+    static QRgb barvaReverzu() { return qRgb(10, 20, 200); }
+
+private:
+    QTemporaryDir dir_;
+};

@@ -1,0 +1,239 @@
+// The main window on small program folders: start-up with its messages and
+// the settings file, and a running table played by mouse and keys.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "slozka.h"
+#include "ui/TImage.h"
+#include "ui/Unit1.h"
+#include "ui/zpravy.h"
+
+namespace {
+
+class Okno : public ::testing::Test {
+protected:
+    ProgramovaSlozka p;
+    QStringList hlaseni;
+
+    void SetUp() override
+    {
+        zpravy::nahrada = [this](const QString& t, zpravy::Druh) { hlaseni << t; };
+    }
+    void TearDown() override { zpravy::nahrada = nullptr; }
+
+    void standardni()
+    {
+        p.averzy();
+        p.reverz();
+    }
+
+    template <class T>
+    static T* prvek(TForm1& f, const char* jmeno)
+    {
+        return f.findChild<T*>(QString::fromLatin1(jmeno));
+    }
+
+    static QRgb stred(TForm1& f, const char* obraz)
+    {
+        return prvek<TImage>(f, obraz)->obraz.pixel(35, 60);
+    }
+};
+
+const QByteArray STANDARDNI = QByteArray("Standardn\xED");
+
+}  // namespace
+
+TEST_F(Okno, AFirstStartWritesTheChosenSetAndBackAndDealsTheTable)
+{
+    standardni();
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    EXPECT_TRUE(hlaseni.isEmpty()) << hlaseni.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(p.nastaveni(), "[nastaveni]\r\naverz=" + STANDARDNI + "\r\nreverz=" + STANDARDNI + "\r\n");
+    EXPECT_EQ(f.hra.dat, 5);
+    EXPECT_EQ(f.hra.hodit, 1000);
+    EXPECT_EQ(f.averz, QStringLiteral("Standardní"));
+    EXPECT_EQ(f.reverz, QStringLiteral("Standardní"));
+    EXPECT_EQ(f.hra.stul.pozice, 31);
+    EXPECT_TRUE(f.hra.stul.hromada.empty());
+    EXPECT_EQ(prvek<QLabel>(f, "Label13")->text(), QStringLiteral("5"));
+    EXPECT_EQ(prvek<QPushButton>(f, "Button1")->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(stred(f, "Image12"), ProgramovaSlozka::barva(QStringLiteral("F")));
+    EXPECT_EQ(stred(f, "Image13"), ProgramovaSlozka::barvaReverzu());
+    EXPECT_EQ(stred(f, "Image11"), ProgramovaSlozka::barva(QString::fromStdString(f.hra.stul.hrac1.vrch())));
+    EXPECT_EQ(stred(f, "Image2"), ProgramovaSlozka::barva(QString::fromStdString(f.hra.stul.pocitac1.vrch())));
+    EXPECT_EQ(prvek<TImage>(f, "Image14")->obraz.pixel(10, 10), ProgramovaSlozka::barvaReverzu());
+}
+
+TEST_F(Okno, ValuesReadFromTheSettingsFile)
+{
+    struct Pripad {
+        QByteArray soubor;
+        int dat, hodit;
+        int hlaseni;
+    };
+    const Pripad pripady[] = {
+        {"[nastaveni]\r\ndat=7\r\nhodit=250\r\n", 7, 250, 0},
+        {"[NASTAVENI]\r\nDAT = 3\r\nHODIT=0\r\n", 3, 0, 0},
+        {"[nastaveni]\r\ndat=abc\r\n", 5, 1000, 0},
+        {"[nastaveni]\r\ndat=0\r\nhodit=9000\r\n", 1, 9000, 0},   // no countdown below one second
+        {"[nastaveni]\r\ndat=-4\r\n", 1, 1000, 0},
+        {"[nastaveni]\r\naverz=\r\n", 5, 1000, 1},                  // an empty set name counts as missing
+        {"[nastaveni]\r\naverz=Chyb\xED\r\nreverz=Jin\xFD\r\n", 5, 1000, 2},
+    };
+    for (const Pripad& c : pripady) {
+        ProgramovaSlozka slozka;
+        slozka.averzy();
+        slozka.reverz();
+        slozka.nastaveni(c.soubor);
+        hlaseni.clear();
+        TForm1 f(slozka.cesta());
+        ASSERT_TRUE(f.spusteno());
+        EXPECT_EQ(f.hra.dat, c.dat) << c.soubor.toStdString();
+        EXPECT_EQ(f.hra.hodit, c.hodit) << c.soubor.toStdString();
+        EXPECT_EQ(prvek<QLabel>(f, "Label13")->text(), QString::number(c.dat));
+        EXPECT_EQ(hlaseni.size(), c.hlaseni) << c.soubor.toStdString();
+        // The file names the set and back in use, so the message does not come again.
+        EXPECT_TRUE(slozka.nastaveni().contains("averz=" + STANDARDNI + "\r\n"));
+        EXPECT_TRUE(slozka.nastaveni().contains("reverz=" + STANDARDNI + "\r\n"));
+    }
+}
+
+TEST_F(Okno, AReadOnlySettingsFileIsToldOnceAndTheGameStarts)
+{
+    standardni();
+    const QByteArray obsah = "[nastaveni]\r\ndat=4\r\n";
+    p.nastaveni(obsah);
+    QFile::setPermissions(p.cestaNastaveni(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.")
+                                       .arg(p.cestaNastaveni())});
+    EXPECT_EQ(f.nezapisovat, 1);
+    EXPECT_EQ(f.hra.dat, 4);
+    EXPECT_EQ(p.nastaveni(), obsah);
+}
+
+TEST_F(Okno, WithoutCardFoldersBothMessagesComeAndNothingStarts)
+{
+    TForm1 f(p.cesta());
+    EXPECT_FALSE(f.spusteno());
+    EXPECT_EQ(hlaseni, (QStringList{
+        QStringLiteral("Nebyl nalezen adresář s averzy (adresář \"Averzy\" v cestě programu), program bude ukončen."),
+        QStringLiteral("Nebyl nalezen adresář s reverzy (adresář \"Reverzy\" v cestě programu), program bude ukončen."),
+    }));
+    EXPECT_FALSE(QFile::exists(p.cestaNastaveni()));
+}
+
+TEST_F(Okno, CardFoldersWrittenInOtherLettersAreFound)
+{
+    p.averzy(QStringLiteral("AVERZY/STANDARDNÍ"));
+    p.reverz(QStringLiteral("reverzy/standardní.BMP"));
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    EXPECT_TRUE(hlaseni.isEmpty()) << hlaseni.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stred(f, "Image12"), ProgramovaSlozka::barva(QStringLiteral("F")));
+    EXPECT_EQ(stred(f, "Image13"), ProgramovaSlozka::barvaReverzu());
+}
+
+TEST_F(Okno, ThePlayerThrowsWithTheMouseAndTheFiveKeys)
+{
+    standardni();
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    auto* button1 = prvek<QPushButton>(f, "Button1");
+    auto* start1 = prvek<QAction>(f, "Start1");
+    f.hra.hodit = 1000000;
+    game::Stul& s = f.hra.stul;
+    s.hrac5.karty = {"2d", "2d", "2d", "2d", "2d"};
+    s.hrac4.karty = {"0d", "3d", "3d", "3d"};
+    s.hrac3.karty = {"8c", "9c", "4c"};
+    s.hrac2.karty = {"Kb", "Qb"};
+    s.hrac1.karty = {"Ja"};
+    s.balik[31] = "7a";
+
+    // Before the start the piles ignore the player.
+    QTest::mouseClick(prvek<TImage>(f, "Image9"), Qt::LeftButton, {}, QPoint(35, 60));
+    EXPECT_EQ(s.hrac3.vrch(), "8c");
+
+    QTest::mouseClick(button1, Qt::LeftButton);
+    EXPECT_EQ(s.hromada, "7a");
+    EXPECT_EQ(button1->text(), QStringLiteral("S&top"));
+    EXPECT_EQ(start1->text(), button1->text());
+    button1->setFocus();
+
+    auto klavesa = [&](QWidget* komu, int kod, const QString& text, Qt::KeyboardModifiers mod = {}) {
+        QKeyEvent e(QEvent::KeyPress, kod, mod, text);
+        QApplication::sendEvent(komu, &e);
+    };
+    QTest::mouseClick(prvek<TImage>(f, "Image9"), Qt::LeftButton, {}, QPoint(35, 60));
+    EXPECT_EQ(s.hromada, "8c");
+    EXPECT_EQ(stred(f, "Image12"), ProgramovaSlozka::barva(QStringLiteral("8c")));
+    EXPECT_EQ(stred(f, "Image9"), ProgramovaSlozka::barva(QStringLiteral("9c")));
+
+    klavesa(button1, Qt::Key_K, QStringLiteral("k"));
+    EXPECT_EQ(s.hromada, "9c");
+    klavesa(button1, Qt::Key_J, QStringLiteral("J"), Qt::ShiftModifier);
+    EXPECT_EQ(s.hromada, "0d");
+    klavesa(button1, 0x16E, QStringLiteral("ů"));   // the Czech layout
+    EXPECT_EQ(s.hromada, "Ja");
+    EXPECT_EQ(s.hrac1.vrch(), "Qb");                 // refilled from beneath hrac2's top
+    klavesa(&f, Qt::Key_Semicolon, QStringLiteral(";"));   // the US layout, focus on the window
+    EXPECT_EQ(s.hromada, "Qb");
+    EXPECT_EQ(stred(f, "Image12"), ProgramovaSlozka::barva(QStringLiteral("Qb")));
+    EXPECT_EQ(stred(f, "Image11"), ProgramovaSlozka::barva(QStringLiteral("3d")));
+    EXPECT_EQ(prvek<QLabel>(f, "Label13")->text(), QString::number(f.hra.dat));
+
+    QTest::mouseClick(button1, Qt::LeftButton);
+    EXPECT_EQ(button1->text(), QStringLiteral("Po&kračovat"));
+    EXPECT_EQ(start1->text(), button1->text());
+    EXPECT_TRUE(prvek<QPushButton>(f, "Button2")->isEnabled());
+    klavesa(button1, Qt::Key_H, QStringLiteral("h"));
+    EXPECT_EQ(s.hromada, "Qb");
+}
+
+TEST_F(Okno, TheClockTurnsStockCardsInTheRunningWindow)
+{
+    standardni();
+    p.nastaveni("[nastaveni]\r\ndat=1\r\nhodit=5000\r\n");
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    f.Button1Click();
+    ASSERT_EQ(f.hra.stul.pozice, 32);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.hra.stul.pozice == 33; }, 10000));
+    EXPECT_EQ(stred(f, "Image12"), ProgramovaSlozka::barva(QString::fromStdString(f.hra.stul.balik[32])));
+}
+
+TEST_F(Okno, ANewDealAfterAWinMakesTheTableReady)
+{
+    standardni();
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    f.hra.hodit = 1000000;
+    game::Stul& s = f.hra.stul;
+    for (int n = 1; n <= 5; ++n)
+        s.hrac(n).karty = {};
+    s.hrac1.karty = {"8c"};
+    s.balik[31] = "7a";
+    f.Button1Click();
+    QTest::mouseClick(f.findChild<TImage*>(QStringLiteral("Image11")), Qt::LeftButton, {}, QPoint(35, 60));
+    EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Vyhrál jsi")});
+    auto* button1 = prvek<QPushButton>(f, "Button1");
+    EXPECT_FALSE(button1->isEnabled());
+    EXPECT_FALSE(prvek<QAction>(f, "Start1")->isEnabled());
+    EXPECT_EQ(button1->text(), QStringLiteral("S&top"));
+
+    QTest::keyClick(&f, Qt::Key_F2);
+    EXPECT_TRUE(button1->isEnabled());
+    EXPECT_EQ(button1->text(), QStringLiteral("&Start"));
+    EXPECT_EQ(f.hra.dohrano, 0);
+    EXPECT_EQ(f.hra.stul.pozice, 31);
+}
