@@ -109,10 +109,14 @@ TEST_F(Najdi, ResolvesEachPartWithoutRegardToCase)
             << p.hledano;
 }
 
-TEST_F(Najdi, FindsADanglingLinkByItsExactName)
+TEST_F(Najdi, ExactNameWinsAlsoForAnEntryThatDoesNotResolve)
 {
+    // A dangling link does not exist as a file, so only the listing finds it;
+    // its case variant "VISI.bmp" comes first there.
     ASSERT_TRUE(QFile::link(d.filePath("nikde"), d.filePath("Reverzy/visi.bmp")));
+    soubor(d.filePath("Reverzy/VISI.bmp"));
     EXPECT_EQ(cesty::najdi(cesta, "REVERZY/visi.bmp"), cesta + "Reverzy/visi.bmp");
+    EXPECT_EQ(cesty::najdi(cesta, "REVERZY/Visi.bmp"), cesta + "Reverzy/VISI.bmp");
 }
 
 TEST(JeJmeno, AcceptsOnlyNamesThatStayInsideTheCardFolders)
