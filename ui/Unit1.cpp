@@ -118,6 +118,8 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
 
     // One wake-up at the earliest moment a clock is due, instead of a tick
     // every millisecond: the game costs nothing while nobody throws.
+    Timer1.setParent(this);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setSingleShot(true);
     Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);

@@ -231,6 +231,8 @@ TEST_F(Okno, ANewDealAfterAWinMakesTheTableReady)
     EXPECT_FALSE(prvek<QAction>(f, "Start1")->isEnabled());
     EXPECT_EQ(button1->text(), QStringLiteral("S&top"));
 
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QTest::keyClick(&f, Qt::Key_F2);
     EXPECT_TRUE(button1->isEnabled());
     EXPECT_EQ(button1->text(), QStringLiteral("&Start"));

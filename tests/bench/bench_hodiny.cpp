@@ -1,0 +1,121 @@
+// What the game clock costs while a game runs with nobody throwing, and how
+// punctually it wakes: the process's CPU share over the run, and the worst
+// lateness of the stock cards and of the computer's looks against the moments
+// they fell due. Then the number of computer attempts a second with no delay.
+//
+//   bench_hodiny [seconds]      (default 20; runs on the offscreen platform)
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+#include "game/karta.h"
+#include "ui/Unit1.h"
+#include "ui/zpravy.h"
+
+namespace {
+
+double cpuSekundy()
+{
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
+         + static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+}
+
+void programovaSlozka(const QString& cesta)
+{
+    QImage karta(71, 96, QImage::Format_RGB32);
+    karta.fill(Qt::white);
+    QDir().mkpath(cesta + QStringLiteral("Averzy/Standardní"));
+    QDir().mkpath(cesta + QStringLiteral("Reverzy"));
+    for (auto kod : game::KODY)
+        karta.save(cesta + QStringLiteral("Averzy/Standardní/") + QString::fromLatin1(kod.data(), 2) + QStringLiteral(".bmp"));
+    karta.save(cesta + QStringLiteral("Averzy/Standardní/F.bmp"));
+    karta.save(cesta + QStringLiteral("Reverzy/Standardní.bmp"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int sekundy = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
+
+    QTemporaryDir dir;
+    const QString cesta = dir.path() + QLatin1Char('/');
+    programovaSlozka(cesta);
+    zpravy::nahrada = [](const QString&, zpravy::Druh) {};
+
+    TForm1 f(cesta);
+    game::Hra& hra = f.hra;
+    hra.dat = 2;
+    hra.hodit = 1000;
+    // The computer holds nothing, so it only looks; nobody ever throws.
+    for (int n = 1; n <= 5; ++n)
+        hra.stul.pocitac(n).karty = {};
+
+    QElapsedTimer hodiny;
+    hodiny.start();
+    const double msDne = 86400000.0;
+    auto ted = [&] { return static_cast<double>(hodiny.nsecsElapsed()) / 1e6; };
+
+    // The moments the clocks fall due, as the previous wake-up left them.
+    double pocitacDo = 0, odpocetDo = 0, posledniHod = 0, posledniOdpocet = 0;
+    double horsiPocitac = 0, horsiOdpocet = 0;
+    int pohledy = 0, kroky = 0;
+    auto zapamatuj = [&] {
+        posledniHod = hra.cashodu;
+        posledniOdpocet = hra.casodpoctu;
+        pocitacDo = (hra.cashodu + hra.hodit / msDne) * msDne;
+        odpocetDo = (hra.casodpoctu + 1.0 / 86400.0) * msDne;
+    };
+    // The clock's own "now" in milliseconds, on the same scale as its moments.
+    auto hodinyHry = [&] { return hra.casodpoctu * msDne; };
+
+    QTimer* timer1 = f.findChild<QTimer*>(QStringLiteral("Timer1"));
+    QObject::connect(timer1, &QTimer::timeout, [&] {
+        // A stock card restarts the computer's delay too; only a look counts here.
+        if (hra.cashodu != posledniHod && hra.cashodu * msDne >= pocitacDo) {
+            ++pohledy;
+            horsiPocitac = std::max(horsiPocitac, hra.cashodu * msDne - pocitacDo);
+        }
+        if (hra.casodpoctu != posledniOdpocet) {
+            ++kroky;
+            horsiOdpocet = std::max(horsiOdpocet, hodinyHry() - odpocetDo);
+        }
+        zapamatuj();
+    });
+
+    f.Button1Click();
+    zapamatuj();
+    const int kartyPred = hra.stul.pozice;
+    const double cpu0 = cpuSekundy();
+    const double t0 = ted();
+    QTimer::singleShot(sekundy * 1000, &app, &QCoreApplication::quit);
+    QApplication::exec();
+    const double cpu = cpuSekundy() - cpu0;
+    const double zed = (ted() - t0) / 1000.0;
+    const int karty = (hra.stul.pozice - kartyPred + 44) % 44;
+
+    std::printf("game running, nobody throwing, dat 2 s, hodit 1000 ms, %.1f s:\n", zed);
+    std::printf("  CPU share of one core:         %.3f %%\n", 100.0 * cpu / zed);
+    std::printf("  stock cards: %d, countdown steps: %d, worst step lateness: %.2f ms\n", karty, kroky, horsiOdpocet);
+    std::printf("  computer looks: %d, worst lateness: %.2f ms\n", pohledy, horsiPocitac);
+
+    // With no delay the computer attempts on every millisecond.
+    hra.hodit = 0;
+    pohledy = 0;
+    zapamatuj();
+    const double t1 = ted();
+    QTimer::singleShot(2000, &app, &QCoreApplication::quit);
+    QApplication::exec();
+    std::printf("hodit 0: %.0f computer attempts a second\n", pohledy / ((ted() - t1) / 1000.0));
+    return 0;
+}
