@@ -224,12 +224,14 @@ void kluk(QPainter& p, const Odev& o)
     ofina(p, 22.6, HNEDA);
 
     // A soft cap with a band and a feather.
+    // A gold quill, broad at its root behind the cap and tapering upwards.
     QPainterPath pero;
-    pero.moveTo(40.5, 17.5);
-    pero.cubicTo(42.5, 12.5, 45.5, 10, 49.5, 9);
-    pero.cubicTo(48.5, 13, 45.5, 16, 40.5, 17.5);
+    pero.moveTo(40.0, 18.0);
+    pero.cubicTo(41.0, 13.5, 44.0, 10.5, 49.0, 8.0);
+    pero.cubicTo(47.5, 12.5, 45.5, 15.5, 42.5, 18.5);
     pero.closeSubpath();
-    vypln(p, pero, o.lem, o.obrys, 0.7);
+    vypln(p, pero, ZLATA, TMAVE_ZLATA, 0.7);
+    cara(p, {41.5, 17.0}, {47.5, 9.5}, TMAVE_ZLATA, 0.5);
     vypln(p, elipsa({STRED, 17.6}, 8.6, 4.4), o.rodova, o.obrys);
     QPainterPath paska;
     paska.addRect(QRectF(29.6, 19.4, 11.8, 2.0));
