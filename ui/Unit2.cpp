@@ -1,0 +1,226 @@
+#include "ui/Unit2.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QShowEvent>
+#include <algorithm>
+#include <string>
+
+#include "cards/cesty.h"
+#include "game/karta.h"
+#include "ui/TImage.h"
+#include "ui/TUpDown.h"
+#include "ui/Unit1.h"
+#include "ui/zpravy.h"
+#include "ui_Unit2.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+const std::string SEKCE = "nastaveni";
+
+// The item naming `jmeno` without regard to case; a name written exactly as
+// on disk wins, as it does when the game looks the folder up. A name that
+// could lead outside the card folders selects nothing.
+int polozka(const QComboBox* seznam, const QString& jmeno)
+{
+    if (!cesty::jeJmeno(jmeno))
+        return -1;
+    int podobna = -1;
+    for (int i = 0; i < seznam->count(); ++i) {
+        const QString text = seznam->itemText(i);
+        if (text == jmeno)
+            return i;
+        if (podobna < 0 && text.compare(jmeno, Qt::CaseInsensitive) == 0)
+            podobna = i;
+    }
+    return podobna;
+}
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+void vzhledStolu(QWidget* okno)
+{
+    // Without MS Sans Serif, a face of Arial's widths keeps the captions close
+    // to their designed sizes; the system sans runs a good tenth wider.
+    QFont pismo;
+    pismo.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    pismo.setPixelSize(11);
+    okno->setFont(pismo);
+    QPalette barvy = okno->palette();
+    barvy.setColor(QPalette::Window, QColor(0, 128, 0));
+    barvy.setColor(QPalette::WindowText, Qt::black);
+    okno->setPalette(barvy);
+    okno->setAutoFillBackground(true);
+    // Labels fit their captions, as the designed ones did, rather than cut them.
+    for (QLabel* popisek : okno->findChildren<QLabel*>())
+        popisek->resize(std::max(popisek->width(), popisek->sizeHint().width()), popisek->height());
+}
+
+TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    SpinEdit1 = ui->SpinEdit1;
+    Label1 = ui->Label1;
+    Label2 = ui->Label2;
+    GroupBox1 = ui->GroupBox1;
+    Label3 = ui->Label3;
+    SpinEdit2 = ui->SpinEdit2;
+    Label4 = ui->Label4;
+    ComboBox1 = ui->ComboBox1;
+    Label5 = ui->Label5;
+    ComboBox2 = ui->ComboBox2;
+    Label6 = ui->Label6;
+    Button1 = ui->Button1;
+    Button2 = ui->Button2;
+    Image1 = ui->Image1;
+    Image2 = ui->Image2;
+    Label7 = ui->Label7;
+    Label8 = ui->Label8;
+    UpDown1 = ui->UpDown1;
+
+    vzhledStolu(this);
+    setFixedSize(337, 176);
+
+    connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    // Only the player's own choice refreshes a preview; filling and selecting
+    // the lists on showing does not.
+    connect(ComboBox1, &QComboBox::activated, this, &TForm2::ComboBox1Change);
+    connect(ComboBox2, &QComboBox::activated, this, &TForm2::ComboBox2Change);
+    connect(UpDown1, &TUpDown::clicked, this, &TForm2::UpDown1Click);
+}
+
+TForm2::~TForm2() = default;
+
+// A spontaneous show is the window manager restoring the dialog, not a new
+// showing: the player's unconfirmed changes stay.
+void TForm2::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+// Esc is not Storno here; only the buttons and the title bar close the dialog.
+void TForm2::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// The fields show what the file holds, not the settings in use: a value the
+// file could not take must not look stored.
+void TForm2::FormShow()
+{
+    const IniSoubor& ini = *Form1->ini;
+    SpinEdit1->setValue(ini.ReadInteger(SEKCE, "dat", 5));
+    SpinEdit2->setValue(ini.ReadInteger(SEKCE, "hodit", 1000));
+
+    ComboBox1->clear();
+    for (const cesty::Polozka& p : cesty::vypis(Form1->soubor(QStringLiteral("Averzy"))))
+        if (p.slozka && !p.jmeno.startsWith(u'.'))
+            ComboBox1->addItem(p.jmeno);
+    ComboBox1->setCurrentIndex(polozka(ComboBox1, text(ini.ReadString(SEKCE, "averz", ""))));
+
+    ComboBox2->clear();
+    for (const cesty::Polozka& p : cesty::vypis(Form1->soubor(QStringLiteral("Reverzy"))))
+        if (p.jmeno.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+            ComboBox2->addItem(depr(p.jmeno));
+    ComboBox2->setCurrentIndex(polozka(ComboBox2, text(ini.ReadString(SEKCE, "reverz", ""))));
+
+    ComboBox1Change();
+    ComboBox2Change();
+}
+
+void TForm2::Button2Click()
+{
+    reject();
+}
+
+void TForm2::Button1Click()
+{
+    // Text still being typed counts as the player left it.
+    SpinEdit1->interpretText();
+    SpinEdit2->interpretText();
+    const int dat = SpinEdit1->value();
+    const int hodit = SpinEdit2->value();
+    const QString averz = ComboBox1->currentText();
+    const QString reverz = ComboBox2->currentText();
+
+    IniSoubor& ini = *Form1->ini;
+    if (Form1->nezapisovat) {
+        zpravy::ukaz(QStringLiteral("Nové nastavení nelze zapsat do souboru ") + text(ini.FileName())
+                         + QStringLiteral(", nastavení bude tedy platné pouze do ukončení aplikace."),
+                     zpravy::Druh::Zprava, this);
+    } else {
+        // A failed write ends the confirmation: the keys written before it stay
+        // changed, nothing is applied and the dialog stays open.
+        try {
+            ini.WriteInteger(SEKCE, "dat", dat);
+            ini.WriteInteger(SEKCE, "hodit", hodit);
+            ini.WriteString(SEKCE, "averz", averz.toStdString());
+            ini.WriteString(SEKCE, "reverz", reverz.toStdString());
+        } catch (const ChybaZapisu& chyba) {
+            zpravy::ukaz(QString::fromUtf8(chyba.what()), zpravy::Druh::Chyba, this);
+            return;
+        }
+    }
+
+    Form1->hra.hodit = hodit;
+    Form1->hra.dat = dat;
+    Form1->averz = averz;
+    Form1->reverz = reverz;
+
+    Form1->ukaz(Form1->Image13, QStringLiteral("Reverzy/") + reverz + QStringLiteral(".bmp"),
+                QStringLiteral("Reverz"));
+    Form1->malbal();
+    for (int n = 2; n <= 11; ++n)
+        Form1->nakresliObraz(n);
+    const QString hromada = text(Form1->hra.stul.hromada);
+    const QString t = hromada.isEmpty() ? QStringLiteral("F") : hromada;
+    Form1->ukaz(Form1->Image12, QStringLiteral("Averzy/") + averz + u'/' + t + QStringLiteral(".bmp"),
+                t + QStringLiteral(".bmp"));
+    accept();
+}
+
+QString TForm2::depr(const QString& jmeno) const
+{
+    return cesty::depr(jmeno);
+}
+
+void TForm2::ComboBox1Change()
+{
+    QString kod;
+    dec(UpDown1->position(), kod);
+    Form1->ukaz(Image1, QStringLiteral("Averzy/") + ComboBox1->currentText() + u'/' + kod + QStringLiteral(".bmp"),
+                kod + QStringLiteral(".bmp"));
+}
+
+void TForm2::ComboBox2Change()
+{
+    const QString zadni = ComboBox2->currentText();
+    Form1->ukaz(Image2, QStringLiteral("Reverzy/") + zadni + QStringLiteral(".bmp"),
+                zadni + QStringLiteral(".bmp"));
+}
+
+void TForm2::dec(int index, QString& kod) const
+{
+    std::string s = kod.toStdString();
+    game::dec(index, s);
+    kod = QString::fromStdString(s);
+}
+
+void TForm2::UpDown1Click(bool)
+{
+    ComboBox1Change();
+}

@@ -1,0 +1,92 @@
+#include "ui/Unit3.h"
+
+#include <QApplication>
+#include <QShowEvent>
+
+#include "cards/obrazky.h"
+#include "ui/TImage.h"
+#include "ui/TUpDown.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui_Unit3.h"
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
+{
+    ui->setupUi(this);
+    Image1 = ui->Image1;
+    ComboBox1 = ui->ComboBox1;
+    UpDown1 = ui->UpDown1;
+    Label1 = ui->Label1;
+    Button1 = ui->Button1;
+
+    vzhledStolu(this);
+    setFixedSize(169, 113);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // Only the player's own choice changes the card; the arrows select items
+    // themselves and then show the card once.
+    connect(ComboBox1, &QComboBox::activated, this, &TForm3::ComboBox1Change);
+    connect(UpDown1, &TUpDown::clicked, this, &TForm3::UpDown1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
+    FormCreate();
+}
+
+TForm3::~TForm3() = default;
+
+void TForm3::FormCreate()
+{
+    ComboBox1->setCurrentIndex(0);
+}
+
+// A spontaneous show is the window manager restoring the viewer, not a new
+// showing, and needs no recount.
+void TForm3::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+// Every showing counts anew: the face set may have changed in the settings
+// dialog, or on disk, since the last one.
+void TForm3::FormShow()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    int chyb = 0;
+    for (int i = 0; i <= 52; ++i) {
+        QString kod;
+        Form2->dec(i, kod);
+        const QString soubor = Form1->soubor(QStringLiteral("averzy/") + Form1->averz + u'/' + kod
+                                             + QStringLiteral(".bmp"));
+        if (!obrazky::nacti(soubor, Image1->obraz))
+            ++chyb;
+    }
+    Label1->setText(QStringLiteral("Chyb: %1 z 53").arg(chyb));
+    ComboBox1Change();
+    QApplication::restoreOverrideCursor();
+}
+
+void TForm3::ComboBox1Change()
+{
+    QString kod;
+    Form2->dec(ComboBox1->currentIndex(), kod);
+    Form1->ukaz(Image1, QStringLiteral("averzy/") + Form1->averz + u'/' + kod + QStringLiteral(".bmp"),
+                kod + QStringLiteral(".bmp"));
+    UpDown1->setPosition(ComboBox1->currentIndex());
+}
+
+// The arrows move only when their position changed, and it always equals the
+// selected item, so they stop at both ends of the list.
+void TForm3::UpDown1Click(bool dalsi)
+{
+    ComboBox1->setCurrentIndex(ComboBox1->currentIndex() + (dalsi ? 1 : -1));
+    ComboBox1Change();
+}
+
+void TForm3::Button1Click()
+{
+    accept();
+}
