@@ -32,14 +32,14 @@ Odev odev(char barva)
 
 void vypln(QPainter& p, const QPainterPath& tvar, QRgb barva, QRgb obrys, qreal pero = 0.8)
 {
-    p.setBrush(c(barva));
-    p.setPen(QPen(c(obrys), pero, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(qcolor(barva));
+    p.setPen(QPen(qcolor(obrys), pero, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(tvar);
 }
 
 void cara(QPainter& p, QPointF a, QPointF b, QRgb barva, qreal pero)
 {
-    p.setPen(QPen(c(barva), pero, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(QPen(qcolor(barva), pero, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawLine(a, b);
 }
 
@@ -69,7 +69,7 @@ void roucho(QPainter& p, const Odev& o)
 
     // Trim along both shoulders and down the middle.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(c(o.lem), 1.6, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(qcolor(o.lem), 1.6, Qt::SolidLine, Qt::FlatCap));
     QPainterPath lem;
     lem.moveTo(18, 56);
     lem.lineTo(18, 45);
@@ -92,7 +92,7 @@ void oblicej(QPainter& p)
 {
     vypln(p, elipsa(HLAVA, HLAVA_RX, HLAVA_RY), PLETOVA, HNEDA);
     p.setPen(Qt::NoPen);
-    p.setBrush(c(TMAVE_MODRA));
+    p.setBrush(qcolor(TMAVE_MODRA));
     p.drawEllipse(QPointF(33.4, 25.2), 0.8, 0.9);
     p.drawEllipse(QPointF(37.6, 25.2), 0.8, 0.9);
     cara(p, {35.6, 25.8}, {35.1, 28.0}, HNEDA, 0.7);
@@ -123,7 +123,7 @@ void kral(QPainter& p, const Odev& o)
     hermelin.closeSubpath();
     vypln(p, hermelin, BILA, SEDA);
     p.setPen(Qt::NoPen);
-    p.setBrush(c(CERNA));
+    p.setBrush(qcolor(CERNA));
     for (QPointF s : {QPointF(28.5, 38.0), QPointF(STRED, 40.8), QPointF(42.5, 38.0)})
         p.drawRect(QRectF(s.x() - 0.5, s.y() - 0.8, 1.0, 1.8));
 

@@ -88,7 +88,7 @@ QRectF kolem(QPointF stred, qreal sirka, qreal vyska)
 
 void rohovyIndex(QPainter& p, char hodnost, char barva)
 {
-    napis(p, popisHodnosti(hodnost), {7.0, 9.0}, 10.0, 1.7, c(barvaSymbolu(barva)));
+    napis(p, popisHodnosti(hodnost), {7.0, 9.0}, 10.0, 1.7, qcolor(barvaSymbolu(barva)));
     kresliSymbol(p, barva, kolem({7.0, 19.5}, 7.0, 8.0));
 }
 
@@ -106,7 +106,7 @@ void eso(QPainter& p, char barva)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(c(jeCervena(barva) ? RUZOVA : SVETLE_SEDA), 1.0));
+    p.setPen(QPen(qcolor(jeCervena(barva) ? RUZOVA : SVETLE_SEDA), 1.0));
     p.drawPath(ozvena);
     p.restore();
     kresliSymbol(p, barva, r);
@@ -124,7 +124,7 @@ QImage standardni(char hodnost, char barva)
             // The court figure, framed, meets its turned twin on the middle line.
             v.setClipRect(QRectF(0, 0, SIRKA, PROSTREDEK));
             const QRgb ramecek = tmavaBarvaSymbolu(barva);
-            v.setPen(QPen(c(ramecek), 1.0));
+            v.setPen(QPen(qcolor(ramecek), 1.0));
             v.drawLine(QPointF(13.5, 7.5), QPointF(57.5, 7.5));
             v.drawLine(QPointF(13.5, 7.5), QPointF(13.5, 48));
             v.drawLine(QPointF(57.5, 7.5), QPointF(57.5, 48));
@@ -133,7 +133,7 @@ QImage standardni(char hodnost, char barva)
             kresliFiguru(v, hodnost, barva);
             v.resetTransform();
             v.setClipping(false);
-            v.setPen(QPen(c(ramecek), 1.0));
+            v.setPen(QPen(qcolor(ramecek), 1.0));
             v.drawLine(QPointF(14, 47.5), QPointF(57, 47.5));
             kresliSymbol(v, barva, kolem({19.0, 13.0}, 7.0, 8.0));
         } else {
@@ -156,7 +156,7 @@ QImage velka(char hodnost, char barva)
 {
     QImage karta = novaKarta(BILA);
     QPainter p(&karta);
-    const QColor barvaTextu = c(barvaSymbolu(barva));
+    const QColor barvaTextu = qcolor(barvaSymbolu(barva));
     constexpr qreal vyska = 27.0;
     constexpr qreal pero = 4.0;
     const QString text = popisHodnosti(hodnost);
@@ -185,7 +185,7 @@ QImage prazdneMisto()
     QPainter p(&karta);
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(c(TMAVE_ZELENA), 1.0));
+    p.setPen(QPen(qcolor(TMAVE_ZELENA), 1.0));
     p.drawRoundedRect(QRectF(4.5, 4.5, 62, 87), 4, 4);
     p.end();
     return dokonci(karta);

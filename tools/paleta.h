@@ -25,7 +25,7 @@ constexpr QRgb SVETLE_MODRA = qRgb(160, 184, 236);
 constexpr QRgb PLETOVA = qRgb(252, 216, 176);
 constexpr QRgb HNEDA = qRgb(104, 56, 24);
 
-inline QColor c(QRgb rgb) { return QColor::fromRgb(rgb); }
+inline QColor qcolor(QRgb rgb) { return QColor::fromRgb(rgb); }
 
 // Every pixel becomes the nearest palette colour, so the soft edges of the
 // drawing turn into the palette's in-between shades.

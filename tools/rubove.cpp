@@ -36,7 +36,7 @@ QImage standardni()
         karta.setPixel(r, BILA);
 
     QPainter p(&karta);
-    p.setPen(c(BILA));
+    p.setPen(qcolor(BILA));
     p.setBrush(Qt::NoBrush);
     p.drawRect(pole.adjusted(2, 2, -3, -3));
 
@@ -46,16 +46,16 @@ QImage standardni()
         return QPolygonF({{s.x(), s.y() - ry}, {s.x() + rx, s.y()}, {s.x(), s.y() + ry},
                           {s.x() - rx, s.y()}});
     };
-    p.setPen(QPen(c(CERVENA), 1.0));
-    p.setBrush(c(BILA));
+    p.setPen(QPen(qcolor(CERVENA), 1.0));
+    p.setBrush(qcolor(BILA));
     p.drawPolygon(kosoctverec(17, 25));
-    p.setPen(QPen(c(TMAVE_CERVENA), 1.0));
+    p.setPen(QPen(qcolor(TMAVE_CERVENA), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(kosoctverec(13, 19));
     p.end();
     // The F in the middle.
     QPainter f(&karta);
-    napis(f, QStringLiteral("F"), s, 15, 2.8, c(CERVENA));
+    napis(f, QStringLiteral("F"), s, 15, 2.8, qcolor(CERVENA));
     f.end();
     return dokonci(karta);
 }
@@ -66,15 +66,15 @@ QImage modry()
 {
     QImage karta = novaKarta(MODRA);
     QPainter p(&karta);
-    p.setPen(c(SVETLE_MODRA));
+    p.setPen(qcolor(SVETLE_MODRA));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(3, 3, 64, 89));   // x 3..67, y 3..92
-    p.setPen(c(TMAVE_MODRA));
+    p.setPen(qcolor(TMAVE_MODRA));
     p.drawRect(QRect(5, 5, 60, 85));
     p.setClipRect(QRect(6, 6, 59, 84));
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(c(SVETLE_MODRA), 1.0));
-    p.setBrush(c(MODRA));
+    p.setPen(QPen(qcolor(SVETLE_MODRA), 1.0));
+    p.setBrush(qcolor(MODRA));
     for (int rada = 0; rada < 20; ++rada)
         for (int sloupec = -1; sloupec < 8; ++sloupec)
             p.drawEllipse(QPointF(5.5 + sloupec * 10 + (rada % 2) * 5, 1.5 + rada * 5), 5.5, 5.5);
@@ -100,16 +100,16 @@ QImage kostky()
             const QPolygon vrch({{cx, cy - 8}, {cx + 8, cy - 4}, {cx, cy}, {cx - 8, cy - 4}});
             const QPolygon levy({{cx - 8, cy - 4}, {cx, cy}, {cx, cy + 8}, {cx - 8, cy + 4}});
             const QPolygon pravy({{cx, cy}, {cx + 8, cy - 4}, {cx + 8, cy + 4}, {cx, cy + 8}});
-            p.setBrush(c(ZLATA));
+            p.setBrush(qcolor(ZLATA));
             p.drawPolygon(vrch);
-            p.setBrush(c(TMAVE_ZLATA));
+            p.setBrush(qcolor(TMAVE_ZLATA));
             p.drawPolygon(levy);
-            p.setBrush(c(HNEDA));
+            p.setBrush(qcolor(HNEDA));
             p.drawPolygon(pravy);
         }
     }
     p.setClipping(false);
-    p.setPen(c(ZLATA));
+    p.setPen(qcolor(ZLATA));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(3, 3, 64, 89));
     p.end();

@@ -100,7 +100,7 @@ void kresliSymbol(QPainter& p, char barva, const QRectF& r, bool obrat)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    p.setBrush(c(barvaSymbolu(barva)));
+    p.setBrush(qcolor(barvaSymbolu(barva)));
     p.drawPath(tvar);
     p.restore();
 }

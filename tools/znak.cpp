@@ -20,8 +20,8 @@ constexpr int NASOBEK = 4;
 // point `pod` below the middle of its bottom edge, as cards held in a hand.
 void karta(QPainter& p, qreal sirka, qreal vyska, qreal pod)
 {
-    p.setPen(QPen(c(CERNA), sirka / 16));
-    p.setBrush(c(BILA));
+    p.setPen(QPen(qcolor(CERNA), sirka / 16));
+    p.setBrush(qcolor(BILA));
     p.drawRoundedRect(QRectF(-sirka / 2, -vyska - pod, sirka, vyska), sirka / 9, sirka / 9);
 }
 
@@ -48,7 +48,7 @@ void vejir(QPainter& p, QPointF pata, qreal sirka, qreal vyska)
 
     const QPointF stred(pata.x(), pata.y() - vyska / 2);
     napis(p, QStringLiteral("F"), stred - QPointF(0, vyska * 0.12), vyska * 0.42, sirka * 0.13,
-          c(CERVENA));
+          qcolor(CERVENA));
     const qreal s = sirka * 0.26;
     kresliSymbol(p, 'a', {stred.x() - s / 2, stred.y() + vyska * 0.27 - s / 2, s, s});
 }
@@ -68,11 +68,11 @@ QImage znak()
     QPainter p(&velky);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(NASOBEK, NASOBEK);
-    p.setPen(QPen(c(TMAVE_ZELENA), 1.0));
+    p.setPen(QPen(qcolor(TMAVE_ZELENA), 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 34, 63));
     vejir(p, {17.5, 33}, 13, 22);
-    napis(p, QStringLiteral("F"), {17.5, 50}, 18, 3.6, c(ZLATA));
+    napis(p, QStringLiteral("F"), {17.5, 50}, 18, 3.6, qcolor(ZLATA));
     p.end();
     return zmensi(velky);
 }
@@ -84,8 +84,8 @@ QImage ikona()
     QPainter p(&velky);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(NASOBEK, NASOBEK);
-    p.setPen(QPen(c(TMAVE_ZELENA), 1.5));
-    p.setBrush(c(ZELENA));
+    p.setPen(QPen(qcolor(TMAVE_ZELENA), 1.5));
+    p.setBrush(qcolor(ZELENA));
     p.drawRoundedRect(QRectF(2.75, 2.75, 58.5, 58.5), 11, 11);
     vejir(p, {32, 55}, 22, 34);
     p.end();
