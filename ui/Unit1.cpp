@@ -16,6 +16,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/vzhled.h"
 #include "ui/zpravy.h"
 #include "ui_Unit1.h"
 
@@ -72,9 +73,8 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     Image12 = ui->Image12;
     Image13 = ui->Image13;
 
-    QFont pismo(QStringLiteral("MS Sans Serif"));
-    pismo.setPixelSize(11);
-    setFont(pismo);
+    setFont(pismoOken());
+    vzhledStolu(ui->centralwidget);
     QFont odpocet(QStringLiteral("Times New Roman"));
     odpocet.setPixelSize(40);
     ui->Label13->setFont(odpocet);
@@ -82,10 +82,6 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     cervena.setColor(QPalette::WindowText, Qt::red);
     ui->Label13->setPalette(cervena);
 
-    QPalette zelena = ui->centralwidget->palette();
-    zelena.setColor(QPalette::Window, QColor(obrazky::ZELENA));
-    ui->centralwidget->setPalette(zelena);
-    ui->centralwidget->setAutoFillBackground(true);
     ui->centralwidget->setFixedSize(KLIENT_SIRKA, KLIENT_VYSKA);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -390,6 +386,11 @@ void TForm1::zmena()
     }
     const double zbyva = (hra.dalsiTik() - ted()) * 86400000.0;
     Timer1.start(std::max(1, static_cast<int>(std::min(std::ceil(zbyva), 1e9))));
+}
+
+void TForm1::preplanuj()
+{
+    zmena();
 }
 
 void TForm1::oznam(game::Vitez v)

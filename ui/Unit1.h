@@ -63,6 +63,9 @@ public:
     void Button2Click();
     void Timer1Timer();
 
+    // The clock's next wake-up planned anew, after the computer's delay changed.
+    void preplanuj();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

@@ -11,6 +11,7 @@
 #include "ui/TImage.h"
 #include "ui/TUpDown.h"
 #include "ui/Unit1.h"
+#include "ui/vzhled.h"
 #include "ui/zpravy.h"
 #include "ui_Unit2.h"
 
@@ -44,24 +45,6 @@ QString text(const std::string& s)
 }
 
 }  // namespace
-
-void vzhledStolu(QWidget* okno)
-{
-    // Without MS Sans Serif, a face of Arial's widths keeps the captions close
-    // to their designed sizes; the system sans runs a good tenth wider.
-    QFont pismo;
-    pismo.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    pismo.setPixelSize(11);
-    okno->setFont(pismo);
-    QPalette barvy = okno->palette();
-    barvy.setColor(QPalette::Window, QColor(0, 128, 0));
-    barvy.setColor(QPalette::WindowText, Qt::black);
-    okno->setPalette(barvy);
-    okno->setAutoFillBackground(true);
-    // Labels fit their captions, as the designed ones did, rather than cut them.
-    for (QLabel* popisek : okno->findChildren<QLabel*>())
-        popisek->resize(std::max(popisek->width(), popisek->sizeHint().width()), popisek->height());
-}
 
 TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
 {
@@ -178,6 +161,7 @@ void TForm2::Button1Click()
 
     Form1->hra.hodit = hodit;
     Form1->hra.dat = dat;
+    Form1->preplanuj();
     Form1->averz = averz;
     Form1->reverz = reverz;
 

@@ -15,10 +15,6 @@ class TImage;
 class TUpDown;
 namespace Ui { class TForm2; }
 
-// The table's look, shared by the dialog and the card viewer: green behind
-// black text, and the design's font at 11 pixels.
-void vzhledStolu(QWidget* okno);
-
 class TForm2 : public QDialog {
     Q_OBJECT
 public:

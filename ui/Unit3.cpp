@@ -8,6 +8,7 @@
 #include "ui/TUpDown.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/vzhled.h"
 #include "ui_Unit3.h"
 
 TForm3* Form3 = nullptr;
