@@ -1,0 +1,164 @@
+#include "ui/Unit4.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+#include <algorithm>
+
+#include "ui_Unit4.h"
+
+TForm4* Form4 = nullptr;
+int vyska = 335;
+int sirka = 359;
+
+namespace okna {
+
+QFont pismo()
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);
+    return f;
+}
+
+QSize klient(const QSize& vnejsi)
+{
+    return vnejsi - QSize(8, 27);
+}
+
+QSize vnejsi(const QSize& klient)
+{
+    return klient + QSize(8, 27);
+}
+
+void nastavOkno(QWidget* okno)
+{
+    okno->setFont(pismo());
+    QPalette p = okno->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    okno->setPalette(p);
+    okno->setAutoFillBackground(true);
+}
+
+void doprostred(QWidget* okno)
+{
+    QScreen* obrazovka = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
+    if (!obrazovka)
+        return;
+    QRect r(QPoint(), vnejsi(okno->size()));
+    r.moveCenter(obrazovka->availableGeometry().center());
+    okno->move(r.topLeft());
+}
+
+}  // namespace okna
+
+QString odkazPosty(const QString& adresa, const QString& predmet, const QString& text)
+{
+    return QStringLiteral("mailto:") + adresa + QStringLiteral("?Subject=") + predmet + QStringLiteral("&Body=") + text;
+}
+
+QString odkazWebu(const QString& adresa)
+{
+    return QStringLiteral("http://") + adresa;
+}
+
+QString textZdroje(const QString& jmeno)
+{
+    QFile f(jmeno);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(f.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(p);
+    QFont f = okna::pismo();
+    f.setUnderline(true);
+    setFont(f);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QString TLinkLabel::odkaz() const
+{
+    return LinkType == ltmailto ? odkazPosty(HyperLink, MailSubject, MailText) : odkazWebu(HyperLink);
+}
+
+void TLinkLabel::mousePressEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(e);
+        return;
+    }
+    // Tolerant parsing keeps the link as written (the space in the subject
+    // becomes %20 only on the way out). A link no program handles is not reported.
+    QDesktopServices::openUrl(QUrl(odkaz(), QUrl::TolerantMode));
+}
+
+TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TForm4>())
+{
+    ui->setupUi(this);
+    Memo1 = ui->Memo1;
+    Label1 = ui->Label1;
+    LinkLabel1 = ui->LinkLabel1;
+    LinkLabel2 = ui->LinkLabel2;
+    Button1 = ui->Button1;
+
+    okna::nastavOkno(this);
+    // Labels grow to their text where the system's stand-in for MS Sans Serif
+    // runs wider than the designed width.
+    for (QLabel* popisek : {Label1, static_cast<QLabel*>(LinkLabel1), static_cast<QLabel*>(LinkLabel2)})
+        popisek->resize(std::max(popisek->width(), popisek->sizeHint().width()), popisek->height());
+    Memo1->setPlainText(textZdroje(QStringLiteral(":/napoveda.txt")));
+    Memo1->moveCursor(QTextCursor::Start);
+
+    setMinimumSize(okna::klient(QSize(270, 135)));
+    okna::doprostred(this);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm4::Button1Click);
+    if (!Form4)
+        Form4 = this;
+}
+
+TForm4::~TForm4()
+{
+    if (Form4 == this)
+        Form4 = nullptr;
+}
+
+void TForm4::Button1Click()
+{
+    hide();
+}
+
+// Controls keep their distance from the edges they are tied to; the
+// remembered size carries the change from one resize to the next.
+void TForm4::FormResize()
+{
+    const QSize vnejsi = okna::vnejsi(size());
+    const int dW = vnejsi.width() - sirka;
+    const int dH = vnejsi.height() - vyska;
+    Button1->move(Button1->x() + dW, Button1->y() + dH);
+    Label1->move(Label1->x(), Label1->y() + dH);
+    LinkLabel1->move(LinkLabel1->x(), LinkLabel1->y() + dH);
+    LinkLabel2->move(LinkLabel2->x(), LinkLabel2->y() + dH);
+    Memo1->resize(Memo1->width() + dW, Memo1->height() + dH);
+    vyska = vnejsi.height();
+    sirka = vnejsi.width();
+}
+
+void TForm4::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    FormResize();
+}
