@@ -73,8 +73,8 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     Image12 = ui->Image12;
     Image13 = ui->Image13;
 
-    setFont(pismoOken());
-    vzhledStolu(ui->centralwidget);
+    setFont(okna::pismo());
+    okna::vzhledStolu(ui->centralwidget);
     QFont odpocet(QStringLiteral("Times New Roman"));
     odpocet.setPixelSize(40);
     ui->Label13->setFont(odpocet);

@@ -68,7 +68,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     Label8 = ui->Label8;
     UpDown1 = ui->UpDown1;
 
-    vzhledStolu(this);
+    okna::vzhledStolu(this);
     setFixedSize(337, 176);
 
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);

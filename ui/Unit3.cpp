@@ -22,7 +22,7 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     Label1 = ui->Label1;
     Button1 = ui->Button1;
 
-    vzhledStolu(this);
+    okna::vzhledStolu(this);
     setFixedSize(169, 113);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

@@ -1,70 +1,21 @@
 #include "ui/Unit4.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QUrl>
 #include <algorithm>
 
+#include "ui/TLinkLabel.h"
+#include "ui/vzhled.h"
 #include "ui_Unit4.h"
 
 TForm4* Form4 = nullptr;
 int vyska = 335;
 int sirka = 359;
 
-namespace okna {
-
-QFont pismo()
-{
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPixelSize(11);
-    return f;
-}
-
-QSize klient(const QSize& vnejsi)
-{
-    return vnejsi - QSize(8, 27);
-}
-
-QSize vnejsi(const QSize& klient)
-{
-    return klient + QSize(8, 27);
-}
-
-void nastavOkno(QWidget* okno)
-{
-    okno->setFont(pismo());
-    QPalette p = okno->palette();
-    p.setColor(QPalette::Window, p.color(QPalette::Button));
-    okno->setPalette(p);
-    okno->setAutoFillBackground(true);
-}
-
-void doprostred(QWidget* okno)
-{
-    QScreen* obrazovka = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
-    if (!obrazovka)
-        return;
-    QRect r(QPoint(), vnejsi(okno->size()));
-    r.moveCenter(obrazovka->availableGeometry().center());
-    okno->move(r.topLeft());
-}
-
-}  // namespace okna
-
-QString odkazPosty(const QString& adresa, const QString& predmet, const QString& text)
-{
-    return QStringLiteral("mailto:") + adresa + QStringLiteral("?Subject=") + predmet + QStringLiteral("&Body=") + text;
-}
-
-QString odkazWebu(const QString& adresa)
-{
-    return QStringLiteral("http://") + adresa;
-}
 
 QString textZdroje(const QString& jmeno)
 {
@@ -75,34 +26,6 @@ QString textZdroje(const QString& jmeno)
     if (text.endsWith(u'\n'))
         text.chop(1);
     return text;
-}
-
-TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent)
-{
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(p);
-    QFont f = okna::pismo();
-    f.setUnderline(true);
-    setFont(f);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-QString TLinkLabel::odkaz() const
-{
-    return LinkType == ltmailto ? odkazPosty(HyperLink, MailSubject, MailText) : odkazWebu(HyperLink);
-}
-
-void TLinkLabel::mousePressEvent(QMouseEvent* e)
-{
-    if (e->button() != Qt::LeftButton) {
-        QLabel::mousePressEvent(e);
-        return;
-    }
-    // Tolerant parsing keeps the link as written (the space in the subject
-    // becomes %20 only on the way out). A link no program handles is not reported.
-    QDesktopServices::openUrl(QUrl(odkaz(), QUrl::TolerantMode));
 }
 
 TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TForm4>())

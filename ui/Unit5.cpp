@@ -10,6 +10,7 @@
 
 #include "ui/TImage.h"
 #include "ui/Unit4.h"
+#include "ui/vzhled.h"
 #include "ui/znak.h"
 #include "ui_Unit5.h"
 

@@ -1,11 +1,15 @@
 #include "ui/vzhled.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
-QFont pismoOken()
+namespace okna {
+
+QFont pismo()
 {
     QFont pismo;
     pismo.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
@@ -13,9 +17,28 @@ QFont pismoOken()
     return pismo;
 }
 
+QSize klient(const QSize& vnejsi)
+{
+    return vnejsi - QSize(8, 27);
+}
+
+QSize vnejsi(const QSize& klient)
+{
+    return klient + QSize(8, 27);
+}
+
+void nastavOkno(QWidget* okno)
+{
+    okno->setFont(pismo());
+    QPalette p = okno->palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    okno->setPalette(p);
+    okno->setAutoFillBackground(true);
+}
+
 void vzhledStolu(QWidget* okno)
 {
-    okno->setFont(pismoOken());
+    okno->setFont(pismo());
     QPalette barvy = okno->palette();
     barvy.setColor(QPalette::Window, QColor(0, 128, 0));
     barvy.setColor(QPalette::WindowText, Qt::black);
@@ -24,3 +47,15 @@ void vzhledStolu(QWidget* okno)
     for (QLabel* popisek : okno->findChildren<QLabel*>())
         popisek->resize(std::max(popisek->width(), popisek->sizeHint().width()), popisek->height());
 }
+
+void doprostred(QWidget* okno)
+{
+    QScreen* obrazovka = okno->screen() ? okno->screen() : QGuiApplication::primaryScreen();
+    if (!obrazovka)
+        return;
+    QRect r(QPoint(), vnejsi(okno->size()));
+    r.moveCenter(obrazovka->availableGeometry().center());
+    okno->move(r.topLeft());
+}
+
+}  // namespace okna

@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include "ui/TImage.h"
+#include "ui/TLinkLabel.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/vzhled.h"
 #include "ui/znak.h"
 
 // Failed comparisons of texts show the texts.
