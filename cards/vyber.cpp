@@ -21,6 +21,19 @@ bool jeSoubor(const QString& cesta)
     return f.exists() && !f.isDir();
 }
 
+// The name read from the settings file as a message shows it. No file name
+// is longer than 255 bytes, so a longer one is cut there: a message box needs
+// many seconds to lay out a name of a megabyte, which a hand-edited file can hold.
+QString veZprave(const QString& jmeno)
+{
+    constexpr qsizetype NEJVIC = 255;
+    if (jmeno.size() <= NEJVIC)
+        return jmeno;
+    // Never half of a character outside the Basic Multilingual Plane.
+    const qsizetype delka = jmeno.at(NEJVIC - 1).isHighSurrogate() ? NEJVIC - 1 : NEJVIC;
+    return jmeno.left(delka) + QStringLiteral("…");
+}
+
 // Names starting with "." are hidden, and folder tests do not see them.
 bool skryte(const QString& jmeno)
 {
@@ -55,7 +68,7 @@ bool averzy(const QString& cesta, QString& averz, const Zprava& zprava)
         return false;
     }
     zprava(QStringLiteral("Nebyly nalezeny zvolené averzy (\"%1\"), a proto byly zvoleny averzy \"%2\".")
-               .arg(averz, nahrada));
+               .arg(veZprave(averz), nahrada));
     averz = nahrada;
     return true;
 }
@@ -91,7 +104,7 @@ bool reverzy(const QString& cesta, QString& reverz, const Zprava& zprava)
         nahrada = cesty::depr(prvni->jmeno);
     }
     zprava(QStringLiteral("Nebyl nalezen zvolený reverz (\"%1\"), a proto byl zvolen reverz \"%2\".")
-               .arg(reverz, nahrada));
+               .arg(veZprave(reverz), nahrada));
     reverz = nahrada;
     return true;
 }
