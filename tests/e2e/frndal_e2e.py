@@ -1,0 +1,1093 @@
+#!/usr/bin/env python3
+"""End-to-end tests of Frndal, played as a player plays it.
+
+Each case starts its own X server (Xvfb) with the Czech keyboard layout, runs a
+copy of the built program folder in it, plays through real X input (xdotool)
+and reads the table back from screenshots: the heap and the piles are compared
+pixel for pixel with the card pictures of the program folder, which the game
+draws unscaled.
+
+    frndal_e2e.py CASE PROGRAM_DIR [BUILD_DIR] [--out DIR]
+
+CASE is one of
+    controls       space, the pile keys H J K L and "ů", clicks, pause and
+                   continue, F2, the menu by mouse
+    windows        F1 and the help, the about window, the settings dialog
+                   changed and confirmed (and cancelled), the card viewer's
+                   arrows, "Konec"
+    player_wins    a whole game won by throws chosen from the screen
+    computer_wins  a whole game left alone until the computer wins
+    install        `cmake --install BUILD_DIR` into an empty prefix, the desktop
+                   entry validated, the installed game started and played, and
+                   started again with a settings file it cannot write
+    screenshots    not a test: writes the README's pictures into --out DIR
+
+Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
+Only the standard library is used; pictures go through ImageMagick's PPM output.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+
+# The table's components, in client coordinates of the main window.
+PILE_X = (8, 88, 168, 248, 328)      # Image7 .. Image11 and Image6 .. Image2, left to right
+PLAYER_Y = 272
+COMPUTER_Y = 8
+HEAP = (168, 146)                    # Image12
+STOCK = (8, 128)                     # Image14: the back at its top left
+BUTTON1 = (328 + 37, 218 + 12)       # "Start" / "Stop" / "Pokračovat"
+CARD_W, CARD_H = 71, 96
+GREEN = (0, 128, 0)
+
+PILE_KEYS = ("h", "j", "k", "l", "uring")
+# The key right of L by its physical place (keycode 47, <AC10>), whatever it types.
+U_KEYCODE = "47"
+
+FACES = "Standardní"
+BIG_FACES = "Velké"
+
+
+class Fail(Exception):
+    pass
+
+
+class Skip(Exception):
+    pass
+
+
+STARTED = time.monotonic()
+
+
+def step(text):
+    """Progress in the test's output, with the seconds since the start."""
+    print(f"[{time.monotonic() - STARTED:6.1f}] {text}", flush=True)
+
+
+def check(condition, message):
+    if not condition:
+        raise Fail(message)
+
+
+def wait_for(what, probe, timeout, interval=0.05):
+    """Polls `probe` until it gives a true value, and returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            if os.environ.get("FRNDAL_E2E_TRACE"):
+                step(f"{what}: {timeout - (deadline - time.monotonic()):.2f} s")
+            return value
+        if time.monotonic() >= deadline:
+            raise Fail(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+def rank(code):
+    r = code[0]
+    if "2" <= r <= "9":
+        return ord(r) - ord("0")
+    return {"0": 10, "J": 11, "Q": 12, "K": 13, "A": 14}.get(r, 255)
+
+
+def fits(card, heap):
+    """The move rule: one rank up or down, whatever the suit, the ace between king and two."""
+    if not card or not heap:
+        return False
+    c, h = rank(card), rank(heap)
+    if h == 255:
+        return False
+    return c in (h + 1, h - 1) or (h == 2 and c == 14) or (h == 14 and c == 2)
+
+
+# --- pictures ---------------------------------------------------------------
+
+class Picture:
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @staticmethod
+    def from_ppm(data):
+        # P6, then width, height and maximum value, each after white space.
+        fields, pos = [], 2
+        while len(fields) < 3:
+            m = re.compile(rb"\s*(#[^\n]*\n\s*)*(\d+)").match(data, pos)
+            if not m:
+                raise Fail("unreadable PPM header")
+            fields.append(int(m.group(2)))
+            pos = m.end()
+        width, height, maximum = fields
+        if data[:2] != b"P6" or maximum != 255:
+            raise Fail(f"unexpected PPM format {data[:2]!r} max {maximum}")
+        pos += 1
+        return Picture(width, height, data[pos:pos + width * height * 3])
+
+    def block(self, x, y, w, h):
+        if x < 0 or y < 0 or x + w > self.width or y + h > self.height:
+            return b""
+        row = self.width * 3
+        return b"".join(self.data[(y + j) * row + x * 3:(y + j) * row + (x + w) * 3] for j in range(h))
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+
+def card_key(picture, x, y):
+    """A card picture's rows 3 .. 92: its corners belong to the table, and a
+    pile draws the edge of the cards beneath over the bottom rows."""
+    return picture.block(x, y + 3, CARD_W, CARD_H - 6)
+
+
+class PictureSet:
+    """The 71 x 96 bitmaps of one folder, known by their pixels."""
+
+    def __init__(self, folder):
+        names = sorted(f for f in os.listdir(folder) if f.lower().endswith(".bmp"))
+        check(names, f"no pictures in {folder}")
+        out = subprocess.run(["convert", *[os.path.join(folder, f) for f in names], "+append",
+                              "-depth", "8", "ppm:-"], capture_output=True, timeout=60)
+        check(out.returncode == 0, f"convert failed on {folder}: {out.stderr.decode(errors='replace')}")
+        strip = Picture.from_ppm(out.stdout)
+        self.by_key = {}
+        self.key_of = {}
+        for i, f in enumerate(names):
+            name = f[:-4]
+            key = card_key(strip, i * CARD_W, 0)
+            self.by_key[key] = name
+            self.key_of[name] = key
+
+    def identify(self, picture, x, y):
+        return self.by_key.get(card_key(picture, x, y))
+
+
+# --- the X server -----------------------------------------------------------
+
+class XServer:
+    def __init__(self, workdir):
+        self.workdir = workdir
+        self.process = None
+        self.display = None
+
+    def start(self):
+        missing = [t for t in ("Xvfb", "xdotool") if not shutil.which(t)]
+        if missing:
+            raise Skip(f"{' and '.join(missing)} not installed, so no X server can be started "
+                       "(./run.sh test installs them)")
+        needed = ("setxkbmap", "xkbcomp", "xwininfo", "import", "convert")
+        lacking = [t for t in needed if not shutil.which(t)]
+        check(not lacking, f"tools missing: {', '.join(lacking)} (packages x11-xkb-utils, x11-utils, "
+                           "imagemagick; ./run.sh test installs them)")
+        log_path = os.path.join(self.workdir, "xvfb.log")
+        for n in range(90, 190):
+            if os.path.exists(f"/tmp/.X{n}-lock") or os.path.exists(f"/tmp/.X11-unix/X{n}"):
+                continue
+            log = open(log_path, "wb")
+            # -noreset: the keyboard layout set below must outlive every client.
+            p = subprocess.Popen(["Xvfb", f":{n}", "-nolisten", "tcp", "-noreset",
+                                  "-screen", "0", "1024x768x24"],
+                                 stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+            log.close()
+            deadline = time.monotonic() + 20
+            while p.poll() is None and time.monotonic() < deadline:
+                r = subprocess.run(["xdotool", "getdisplaygeometry"], env={**os.environ, "DISPLAY": f":{n}"},
+                                   capture_output=True, timeout=10)
+                if r.returncode == 0:
+                    self.process, self.display = p, f":{n}"
+                    self._layout()
+                    return
+                time.sleep(0.05)
+            if p.poll() is None:
+                p.kill()
+                p.wait()
+            # Another server took the number in the meantime: try the next one.
+        with open(log_path, errors="replace") as f:
+            tail = f.read()[-800:]
+        raise Skip(f"no X server could be started on displays :90 .. :189; Xvfb said:\n{tail}")
+
+    def _layout(self):
+        self.run("setxkbmap", "cz")
+        keymap = self.run("xkbcomp", "-xkb", self.display, "-")
+        check(re.search(r"key <AC10>\s*\{[^}]*uring", keymap),
+              "setxkbmap cz did not put \"ů\" on the key right of L")
+
+    def env(self):
+        env = dict(os.environ)
+        for k in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR",
+                  "QT_ENABLE_HIGHDPI_SCALING", "QT_FONT_DPI", "QT_IM_MODULE", "XMODIFIERS", "WAYLAND_DISPLAY"):
+            env.pop(k, None)
+        env["DISPLAY"] = self.display
+        env["QT_QPA_PLATFORM"] = "xcb"
+        runtime = os.path.join(self.workdir, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env["XDG_RUNTIME_DIR"] = runtime
+        env.setdefault("LANG", "C.UTF-8")
+        return env
+
+    def run(self, *args, timeout=20, ok=True):
+        r = subprocess.run(list(args), env=self.env(), capture_output=True, timeout=timeout)
+        if ok and r.returncode != 0:
+            raise Fail(f"{' '.join(args)} failed: {r.stderr.decode(errors='replace').strip()}")
+        return r.stdout.decode(errors="replace")
+
+    def shot(self, window="root"):
+        r = subprocess.run(["import", "-silent", "-display", self.display, "-window", str(window),
+                            "-depth", "8", "ppm:-"], env=self.env(), capture_output=True, timeout=20)
+        if r.returncode != 0:
+            return None
+        return Picture.from_ppm(r.stdout)
+
+    def save(self, window, path):
+        self.run("import", "-silent", "-display", self.display, "-window", str(window), path)
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+# --- the game ---------------------------------------------------------------
+
+def write_settings(folder, **values):
+    lines = ["[nastaveni]"] + [f"{k}={v}" for k, v in values.items()]
+    with open(os.path.join(folder, "Frndal.dat"), "wb") as f:
+        f.write(("\r\n".join(lines) + "\r\n").encode("cp1250"))
+
+
+def read_settings(folder):
+    with open(os.path.join(folder, "Frndal.dat"), "rb") as f:
+        raw = f.read()
+    check(b"\r\n" in raw and b"\n" not in raw.replace(b"\r\n", b""),
+          f"Frndal.dat lines do not all end in CR LF: {raw!r}")
+    values, section = {}, None
+    for line in raw.decode("cp1250").split("\r\n"):
+        if line.startswith("["):
+            section = line.strip("[]").lower()
+        elif "=" in line and section == "nastaveni":
+            k, v = line.split("=", 1)
+            values[k.lower()] = v
+    return values
+
+
+class Table:
+    """What the main window shows: the heap and the top card and size of each pile."""
+
+    def __init__(self, heap, player, computer, back):
+        self.heap, self.player, self.computer, self.back = heap, player, computer, back
+
+    def player_cards(self):
+        return sum(n for _, n in self.player)
+
+    def computer_cards(self):
+        return sum(n for _, n in self.computer)
+
+    def readable(self):
+        return self.heap is not None and all(n >= 0 for _, n in self.player + self.computer)
+
+    def __eq__(self, other):
+        return isinstance(other, Table) and vars(self) == vars(other)
+
+    def __repr__(self):
+        return f"heap {self.heap} player {self.player} computer {self.computer} back {self.back}"
+
+
+class Game:
+    def __init__(self, x, folder, faces, backs, exe=None, log_name="game.log", path=None):
+        self.x, self.folder, self.faces, self.backs = x, folder, faces, backs
+        self.exe = exe or os.path.join(folder, "frndal")
+        self.path = path   # a folder put in front of PATH
+        self.log_path = os.path.join(x.workdir, log_name)
+        self.process = None
+        self.main = None
+        self.top = 0   # height of the menu bar: the client area starts below it
+
+    def launch(self):
+        log = open(self.log_path, "wb")
+        env = self.x.env()
+        if self.path:
+            env["PATH"] = self.path + os.pathsep + env.get("PATH", "")
+        self.process = subprocess.Popen([self.exe], cwd=self.x.workdir, env=env,
+                                        stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+        log.close()
+
+    def start(self):
+        self.launch()
+        self.find_main()
+        return self
+
+    def find_main(self, timeout=30):
+        def probe():
+            self.alive()
+            for w in self.visible():
+                if self.name(w) == "Frndal" and "_NET_WM_WINDOW_TYPE_NORMAL" in self.x.run(
+                        "xprop", "-id", w, "_NET_WM_WINDOW_TYPE", ok=False):
+                    return w
+            return None
+        self.main = wait_for("the \"Frndal\" window", probe, timeout)
+        self.top = wait_for("the table below the menu bar", self._measure_menu, 10)
+        return self.main
+
+    def _measure_menu(self):
+        pic = self.shot()
+        if not pic:
+            return None
+        for y in range(5, 60):
+            if all(pic.pixel(3, y + j) == GREEN for j in range(3)):
+                return y
+        return None
+
+    def alive(self):
+        if self.process.poll() is not None:
+            raise Fail(f"the game ended with status {self.process.returncode}:\n{self.log()}")
+
+    def log(self):
+        with open(self.log_path, errors="replace") as f:
+            return f.read()[-3000:]
+
+    def visible(self):
+        out = self.x.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name", ".",
+                         ok=False)
+        return [w for w in out.split() if w]
+
+    def name(self, w):
+        return self.x.run("xdotool", "getwindowname", w, ok=False).strip()
+
+    def window(self, name):
+        for w in self.visible():
+            if self.name(w) == name:
+                return w
+        return None
+
+    def message_boxes(self):
+        return [w for w in self.visible()
+                if w != self.main and self.name(w) == "Frndal" and not self.override_redirect(w)]
+
+    def geometry(self, w):
+        info = self.x.run("xwininfo", "-id", w)
+        get = lambda label: int(re.search(label + r":\s*(-?\d+)", info).group(1))
+        return get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height")
+
+    def focus(self, w):
+        self.x.run("xdotool", "windowfocus", "--sync", w, timeout=10)
+
+    def key(self, *keys, window=None, focus=True):
+        """Real key presses; the window gets the X input focus first."""
+        if focus:
+            self.focus(window or self.main)
+        self.x.run("xdotool", "key", "--delay", "40", *keys)
+
+    def click(self, cx, cy, window=None):
+        """A real click at client coordinates of `window` (the table by default)."""
+        w = window or self.main
+        x, y, _, _ = self.geometry(w)
+        if w == self.main:
+            y += self.top
+        self.point(x + cx, y + cy)
+        self.x.run("xdotool", "click", "1")
+
+    def point(self, x, y):
+        # mousemove --sync waits for motion, and there is none when the
+        # pointer is already there.
+        at = self.x.run("xdotool", "getmouselocation", "--shell")
+        if f"X={x}\n" in at and f"Y={y}\n" in at:
+            return
+        self.x.run("xdotool", "mousemove", "--sync", str(x), str(y))
+
+    def shot(self, window=None):
+        pic = self.x.shot(window or self.main)
+        if pic and (window is None or window == self.main):
+            pic = Picture(pic.width, pic.height - self.top, pic.data[self.top * pic.width * 3:])
+        return pic
+
+    def pile(self, pic, x, y):
+        """(top card, number of cards) of the pile drawn at x, y; the top
+        card's face is lifted three rows for every card beneath it."""
+        for n in range(5, 0, -1):
+            name = self.faces.identify(pic, x, y + 15 - 3 * n)
+            if name == "F":
+                return (None, 0)
+            if name:
+                return (name, n)
+        return ("?", -1)
+
+    def table(self, pic=None):
+        pic = pic or self.shot()
+        if not pic:
+            return None
+        heap = self.faces.identify(pic, *HEAP)
+        heap = "" if heap == "F" else heap
+        player = [self.pile(pic, x, PLAYER_Y) for x in PILE_X]
+        computer = [self.pile(pic, x, COMPUTER_Y) for x in PILE_X]
+        back = self.backs.identify(pic, *STOCK)
+        return Table(heap, player, computer, back)
+
+    def steady_table(self):
+        """A table read twice alike, so that no half-painted frame is taken."""
+        last = None
+        for _ in range(40):
+            t = self.table()
+            if t and t.readable() and t == last:
+                return t
+            last = t
+            time.sleep(0.03)
+        raise Fail(f"the table cannot be read steadily; last read: {last}")
+
+    def wait_table(self, what, condition, timeout):
+        return wait_for(what, lambda: (lambda t: t if t and t.readable() and condition(t) else None)(self.table()),
+                        timeout)
+
+    def menu(self, title_x, letter):
+        """Opens a menu by clicking its title on the menu bar, then picks the item by its letter."""
+        x, y, _, _ = self.geometry(self.main)
+        self.point(x + title_x, y + self.top // 2)
+        self.x.run("xdotool", "click", "1")
+        wait_for("the menu to open", self.popups, 10)
+        self.key(letter, focus=False)
+
+    def alt_menu(self, menu_letter, letter):
+        """Opens a menu by its Alt mnemonic, then picks the item by its letter.
+        Under Xvfb without a window manager, Qt's menu bar opens nothing for
+        every other Alt chord, the first one included, so the chord is pressed
+        again when no menu came."""
+        for _ in range(4):
+            self.key(f"alt+{menu_letter}")
+            try:
+                wait_for("the menu to open", self.popups, 1.5)
+                break
+            except Fail:
+                continue
+        else:
+            raise Fail(f"Alt+{menu_letter.upper()} opened no menu")
+        self.key(letter, focus=False)
+
+    def popups(self):
+        """Open menus and drop-down lists: shown windows the window manager would not frame."""
+        return [w for w in self.visible() if w != self.main and self.override_redirect(w)]
+
+    def override_redirect(self, w):
+        return "Override Redirect State: yes" in self.x.run("xwininfo", "-id", w, ok=False)
+
+    def close_message(self, timeout=10):
+        box = wait_for("a message box", lambda: (self.message_boxes() or [None])[0], timeout)
+        self.key("Return", window=box)
+        wait_for("the message box to close", lambda: box not in self.visible(), 10)
+        return box
+
+    def wait_exit(self, timeout=15):
+        try:
+            return self.process.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise Fail(f"the game did not end within {timeout} s")
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class Session:
+    """A temporary folder, an X server and the games started in it."""
+
+    def __init__(self, program):
+        self.program = os.path.abspath(program)
+        check(os.path.isfile(os.path.join(self.program, "frndal")), f"no program in {self.program}")
+        self.workdir = tempfile.mkdtemp(prefix="frndal-e2e-")
+        self.x = XServer(self.workdir)
+        self.games = []
+        self.faces = None
+
+    def __enter__(self):
+        self.x.start()
+        averzy = os.path.join(self.program, "Averzy")
+        self.faces = PictureSet(os.path.join(averzy, FACES))
+        self.big_faces = PictureSet(os.path.join(averzy, BIG_FACES))
+        self.backs = PictureSet(os.path.join(self.program, "Reverzy"))
+        return self
+
+    def __exit__(self, kind, error, tb):
+        failed = kind is not None and not issubclass(kind, Skip)
+        if failed and self.x.display:
+            path = os.path.join(self.workdir, "failure.png")
+            try:
+                self.x.save("root", path)
+                print(f"screen at the failure: {path}")
+            except Exception:
+                pass
+            for g in self.games:
+                if g.process:
+                    print(f"--- {os.path.basename(g.log_path)} ---\n{g.log()}")
+        for g in self.games:
+            g.stop()
+        self.x.stop()
+        if not failed:
+            shutil.rmtree(self.workdir, ignore_errors=True)
+        else:
+            print(f"kept for a look: {self.workdir}")
+        return False
+
+    def program_copy(self, name="frndal", **settings):
+        """A fresh copy of the program folder, so that each game starts with its own Frndal.dat."""
+        folder = os.path.join(self.workdir, name)
+        shutil.copytree(self.program, folder)
+        dat = os.path.join(folder, "Frndal.dat")
+        if os.path.exists(dat):
+            os.remove(dat)
+        if settings:
+            write_settings(folder, **settings)
+        return folder
+
+    def game(self, folder, exe=None, faces=None, log_name=None, path=None):
+        g = Game(self.x, folder, faces or self.faces, self.backs, exe,
+                 log_name or f"game{len(self.games) + 1}.log", path)
+        self.games.append(g)
+        return g
+
+
+# --- playing ----------------------------------------------------------------
+
+def fresh_deal(t):
+    return (t.heap == "" and [n for _, n in t.player] == [5, 4, 3, 2, 1]
+            and [n for _, n in t.computer] == [5, 4, 3, 2, 1])
+
+
+def press_start(game, via_click=False):
+    if via_click:
+        game.click(*BUTTON1)
+    else:
+        game.key("space")
+    return game.wait_table("a stock card on the heap", lambda t: t.heap, 10)
+
+
+WON = "won"
+
+
+def throw(game, before, column, method):
+    """Throws the top card of the player's pile `column` (0 .. 4) by a key or a click.
+    Gives the table after the throw; WON when a message box came up (it hides
+    the heap: the caller reads the table once it is closed); or None when the
+    heap changed under us first (a stock card, a computer throw), so that the
+    card no longer fitted."""
+    card = before.player[column][0]
+    if method == "click":
+        game.click(PILE_X[column] + 35, PLAYER_Y + 60)
+    else:
+        game.key(method)
+    start = time.monotonic()
+    last = None
+    while time.monotonic() - start < 2.0:
+        if game.message_boxes():
+            return WON
+        t = game.table()
+        if t and t.readable():
+            if t.heap == card and t.player_cards() == before.player_cards() - 1:
+                return t
+            if t.heap != before.heap:
+                return None
+            last = t
+        time.sleep(0.03)
+    raise Fail(f"{method} did not throw {card} from pile {column + 1} onto {before.heap}; "
+               f"before: {before}; after: {last}")
+
+
+def check_restacked(t):
+    """An emptied pile is refilled at once from beneath another pile's top card."""
+    sizes = [n for _, n in t.player]
+    check(not (0 in sizes and max(sizes) >= 2), f"an empty pile was left while another held two cards: {t}")
+
+
+def key_for(column, alternate=False):
+    if column == 4 and alternate:
+        return U_KEYCODE
+    return PILE_KEYS[column]
+
+
+# --- the cases --------------------------------------------------------------
+
+def case_controls(s):
+    """Space, the five pile keys (ů by its keysym and by its key), clicks on all
+    five piles, pause and continue, F2, and the menu opened by the mouse."""
+    folder = s.program_copy(hodit=600000, dat=1)   # the computer never throws here
+    g = s.game(folder).start()
+
+    t = g.steady_table()
+    check(fresh_deal(t), f"the table after start-up is no fresh deal: {t}")
+    check(t.back == "Standardní", f"the stock shows the back {t.back}")
+    check(all(c for c, _ in t.player + t.computer), f"unknown cards on the table: {t}")
+
+    step("before the start the pile keys and clicks do nothing")
+    g.key("h", "j", "uring")
+    g.click(PILE_X[0] + 35, PLAYER_Y + 60)
+    time.sleep(0.3)
+    check(g.steady_table() == t, "a pile key or click changed the table before the start")
+
+    step("space starts; the countdown turns the next stock card")
+    t = press_start(g)
+    first = t.heap
+    # Two stock cards in a row may be the same code: a few seconds cover three turns.
+    g.wait_table("the next stock card", lambda u: u.heap != first, 10)
+
+    step("F2 does nothing while the game runs")
+    g.key("F2")
+    time.sleep(0.3)
+    check(not fresh_deal(g.steady_table()), "F2 dealt anew while the game ran")
+
+    step("every pile key and a click on every pile, each onto a card it fits")
+    pending = {("h", 0), ("j", 1), ("k", 2), ("l", 3), ("uring", 4), (U_KEYCODE, 4)}
+    pending |= {("click", c) for c in range(5)}
+    paused_checked = False
+    deadline = time.monotonic() + 240
+    deals = 1
+    last_progress = time.monotonic()
+    while pending:
+        check(time.monotonic() < deadline, f"not every pile key and click could be tried: {sorted(pending)}")
+        if g.message_boxes():
+            g.close_message()   # the player won before every way of throwing was tried
+        t = g.table()
+        if not t or not t.readable():
+            time.sleep(0.03)
+            continue
+        if time.monotonic() - last_progress > 25 or t.player_cards() == 0:
+            # Out of cards, or stuck with piles that seldom fit: pause, and deal anew by F2.
+            if t.player_cards() > 0:
+                g.key("space")
+                time.sleep(0.2)
+            g.key("F2")
+            g.wait_table("a fresh deal after F2", fresh_deal, 10)
+            press_start(g)
+            deals += 1
+            last_progress = time.monotonic()
+            continue
+        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
+        if not fitting:
+            time.sleep(0.03)
+            continue
+        if not paused_checked:
+            paused_checked = check_pause(g)
+            continue
+        ways = [w for w in pending if w[1] in fitting]
+        if not ways:
+            # Throw anyway when nothing new fits here, so that the piles move on.
+            ways = [(key_for(fitting[0]), fitting[0])]
+        method, column = sorted(ways)[0]
+        u = throw(g, t, column, method)
+        if u is not None:
+            step(f"{method} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
+            pending.discard((method, column))
+            last_progress = time.monotonic()
+            if u is not WON:
+                check_restacked(u)
+
+    step("a pause, F2 deals anew, and the menu's Start (by the mouse) starts the game")
+    if g.message_boxes():
+        g.close_message()
+    else:
+        g.key("space")
+        time.sleep(0.2)
+    g.key("F2")
+    g.wait_table("a fresh deal after F2", fresh_deal, 10)
+    g.menu(27, "s")   # Soubor / Start
+    g.wait_table("a stock card after Soubor / Start", lambda u: u.heap, 10)
+    step("Soubor / Konec by the mouse ends the program")
+    g.menu(27, "k")
+    check(g.wait_exit() == 0, f"Konec ended the game with status {g.process.returncode}")
+    step(f"every pile key and click threw, in {deals} deal(s)")
+
+
+def check_pause(g):
+    """Pauses while a card fits: its key and a click on its pile do nothing, and
+    no stock card comes, until space continues the game. False when the heap
+    moved on before the pause took hold, so that nothing fitted any more."""
+    g.key("space")
+    time.sleep(0.3)
+    p = g.steady_table()
+    column = next((c for c in range(5) if fits(p.player[c][0], p.heap)), None)
+    if column is None:
+        g.key("space")
+        return False
+    step(f"paused with {p.player[column][0]} fitting {p.heap}")
+    g.key(key_for(column))
+    g.click(PILE_X[column] + 35, PLAYER_Y + 60)
+    time.sleep(1.6)   # longer than the countdown's second
+    check(g.steady_table() == p, "the paused table changed (a throw or a stock card)")
+    g.key("space")
+    step("continued")
+    return True
+
+
+def case_windows(s):
+    folder = s.program_copy()
+    g = s.game(folder).start()
+    t = g.steady_table()
+    check(fresh_deal(t), f"no fresh deal: {t}")
+
+    step("start-up writes the face set and the back it chose into a new Frndal.dat")
+    values = read_settings(folder)
+    check(values.get("averz") == "Standardní" and values.get("reverz") == "Standardní",
+          f"Frndal.dat after start-up: {values}")
+
+    step("F1 shows the help; its button's Alt+Z hides it")
+    g.key("F1")
+    help_w = wait_for("the help window", lambda: g.window("Nápověda hry Frndal"), 10)
+    g.key("alt+z", window=help_w)
+    wait_for("the help to close", lambda: g.window("Nápověda hry Frndal") is None, 10)
+
+    step("Nápověda / Index by Alt+N, I shows the help; its button hides it")
+    g.alt_menu("n", "i")
+    help_w = wait_for("the help window", lambda: g.window("Nápověda hry Frndal"), 10)
+    _, _, width, height = g.geometry(help_w)
+    g.click(width - 94 + 45, height - 36 + 12, window=help_w)   # its button keeps to the lower right
+    wait_for("the help to close", lambda: g.window("Nápověda hry Frndal") is None, 10)
+
+    step("Nápověda / O hře Frndal by the mouse on the menu bar; OK hides it")
+    g.menu(85, "o")
+    about = wait_for("the about window", lambda: g.window("O hře Frndal"), 10)
+    g.click(111 + 37, 121 + 12, window=about)
+    wait_for("the about window to close", lambda: g.window("O hře Frndal") is None, 10)
+
+    step("Soubor / Rozdat by Alt+S, R deals anew")
+    g.alt_menu("s", "r")
+    t = g.wait_table("a new deal", lambda u: fresh_deal(u) and u != t, 10)
+
+    step("Soubor / Nastavení by Alt+S, N: seconds, delay, face set and back changed, OK")
+    g.alt_menu("s", "n")
+    dlg = wait_for("the settings dialog", lambda: g.window("Nastavení Frndala"), 10)
+    g.click(96 + 12, 8 + 11, window=dlg)
+    g.key("ctrl+a", "3", window=dlg)
+    g.click(168 + 81 + 20, 8 + 16 + 11, window=dlg)
+    g.key("ctrl+a", "1", "5", "0", "0", window=dlg)
+    choose(g, dlg, (168 + 80, 80 + 10), "v")
+    choose(g, dlg, (168 + 80, 120 + 10), "m")
+    pic = g.shot(dlg)
+    check(s.big_faces.identify(pic, 8, 49) == "2a",
+          f"the face preview does not show the large 2a: {s.big_faces.identify(pic, 8, 49)}")
+    check(s.backs.identify(pic, 88, 49) == "Modrý", f"the back preview shows {s.backs.identify(pic, 88, 49)}")
+    g.click(168 + 37, 144 + 12, window=dlg)   # OK
+    wait_for("the settings dialog to close", lambda: g.window("Nastavení Frndala") is None, 10)
+    values = read_settings(folder)
+    check(values == {"hodit": "1500", "dat": "3", "averz": "Velké", "reverz": "Modrý"},
+          f"Frndal.dat after OK: {values}")
+    g.faces = s.big_faces
+    t = g.wait_table("the table redrawn with the large faces and the blue back",
+                     lambda u: u.back == "Modrý" and fresh_deal(u) and all(c for c, _ in u.player), 10)
+
+    step("Storno keeps everything as it was")
+    g.alt_menu("s", "n")
+    dlg = wait_for("the settings dialog", lambda: g.window("Nastavení Frndala"), 10)
+    g.click(96 + 12, 8 + 11, window=dlg)
+    g.key("ctrl+a", "7", window=dlg)
+    choose(g, dlg, (168 + 80, 120 + 10), "k")
+    g.click(256 + 37, 144 + 12, window=dlg)   # Storno
+    wait_for("the settings dialog to close", lambda: g.window("Nastavení Frndala") is None, 10)
+    check(read_settings(folder) == values, f"Storno changed Frndal.dat: {read_settings(folder)}")
+    check(g.steady_table() == t, "Storno changed the table")
+
+    step("Soubor / Prohlédnout karty by the mouse: the arrows step through the face set in use")
+    g.menu(27, "o")
+    viewer = wait_for("the card viewer", lambda: g.window("Prohlížení karet"), 10)
+    shows = lambda: s.big_faces.identify(g.shot(viewer), 8, 8)
+    wait_for("the viewer showing the large 2a", lambda: shows() == "2a", 10)
+    for arrow, expected in (("right", "2b"), ("right", "2c"), ("right", "2d"), ("left", "2c")):
+        g.click(88 + (55 if arrow == "right" else 18), 32 + 12, window=viewer)
+        wait_for(f"the viewer showing {expected} after the {arrow} arrow", lambda: shows() == expected, 10)
+    g.click(88 + 37, 80 + 12, window=viewer)   # Zavřít
+    wait_for("the card viewer to close", lambda: g.window("Prohlížení karet") is None, 10)
+
+    step("the game runs with the new settings; Soubor / Konec by Alt+S, K ends it while it runs")
+    t = press_start(g)
+    check(t.heap in s.big_faces.key_of, f"the heap shows {t.heap}")
+    g.alt_menu("s", "k")
+    check(g.wait_exit() == 0, f"Konec ended the game with status {g.process.returncode}")
+
+
+def choose(g, dlg, at, letter):
+    """Picks an item of a drop-down list: opened by a click, found by its first letter."""
+    g.click(*at, window=dlg)
+    wait_for("the list to open", g.popups, 10)
+    g.key(letter, "Return", focus=False)
+    wait_for("the list to close", lambda: not g.popups(), 10)
+
+
+def play_to_players_win(g, deadline_s=150):
+    """Throws fitting cards read from the screen, by key and by click in turn, until the player wins."""
+    t = press_start(g, via_click=True)
+    total = t.player_cards()
+    check(total == 15, f"the player starts with {total} cards")
+    use_click = False
+    alternate_u = False
+    thrown = []
+    deadline = time.monotonic() + deadline_s
+    while True:
+        check(time.monotonic() < deadline, f"the player has not won within {deadline_s} s; thrown {thrown}")
+        check(not g.message_boxes(), f"a message came while the player held cards; thrown {thrown}")
+        t = g.table()
+        if not t or not t.readable():
+            time.sleep(0.02)
+            continue
+        check(t.player_cards() == 15 - len(thrown),
+              f"the player's piles hold {t.player_cards()} cards after {len(thrown)} throws: {t}")
+        check(t.computer_cards() > 0, f"the computer emptied its piles: {t}")
+        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
+        if not fitting:
+            time.sleep(0.02)
+            continue
+        column = fitting[0]
+        if use_click:
+            method = "click"
+        else:
+            method = key_for(column, alternate_u)
+            if column == 4:
+                alternate_u = not alternate_u
+        u = throw(g, t, column, method)
+        if u is None:
+            continue
+        thrown.append((t.player[column][0], method))
+        if u is not WON:
+            check_restacked(u)
+        step(f"threw {t.player[column][0]} from pile {column + 1} by {method} onto {t.heap}")
+        use_click = not use_click
+        if u is WON:
+            break
+    g.close_message(timeout=10)
+    t = g.steady_table()
+    check(len(thrown) == 15 and t.player_cards() == 0 and t.heap == thrown[-1][0],
+          f"after \"Vyhrál jsi\" the table is {t}; thrown {thrown}")
+    check(t.computer_cards() > 0, f"the computer's piles are empty too: {t}")
+    check(not g.message_boxes(), "a second message came after the win")
+    return thrown
+
+
+def case_player_wins(s):
+    # A slow computer and a stock card every second: the player reads and throws faster.
+    folder = s.program_copy(hodit=5000, dat=1)
+    g = s.game(folder).start()
+    thrown = play_to_players_win(g)
+    methods = {m for _, m in thrown}
+    check("click" in methods and methods & set(PILE_KEYS + (U_KEYCODE,)), f"not both keys and clicks: {thrown}")
+    # After the win the piles ignore the player, and F2 deals anew.
+    t = g.steady_table()
+    g.key("h", "uring")
+    g.click(PILE_X[2] + 35, PLAYER_Y + 60)
+    time.sleep(0.3)
+    check(g.steady_table() == t, "the table changed after the win")
+    g.key("F2")
+    g.wait_table("a fresh deal after the win", fresh_deal, 10)
+    print(f"player_wins: 15 throws: {' '.join(c + '/' + m for c, m in thrown)}")
+
+
+def case_computer_wins(s):
+    folder = s.program_copy(hodit=100, dat=1)
+    g = s.game(folder).start()
+    start = g.steady_table()
+    press_start(g)
+    last = start.computer_cards()
+    deadline = time.monotonic() + 150
+    while not g.message_boxes():
+        check(time.monotonic() < deadline, "the computer has not won within 150 s")
+        t = g.table()
+        if t and t.readable():
+            # The player's piles stay untouched; the computer's only shrink.
+            check(t.player == start.player, f"the player's piles changed without input: {t}")
+            check(t.computer_cards() <= last, f"the computer's piles grew: {t}")
+            last = t.computer_cards()
+        time.sleep(0.1)
+    g.close_message()
+    t = g.steady_table()
+    check(t.computer_cards() == 0 and t.player == start.player,
+          f"after \"Vyhrál jsem\" the table is {t}")
+    # No stock card follows the win.
+    time.sleep(1.5)
+    check(g.steady_table() == t, "the table changed after the computer's win")
+
+
+def case_install(s, build):
+    check(build and os.path.isdir(build), "the install case needs the build folder")
+    prefix = os.path.join(s.workdir, "prefix")
+    r = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, timeout=120)
+    check(r.returncode == 0, f"cmake --install failed:\n{r.stdout.decode()}{r.stderr.decode()}")
+
+    lib = os.path.join(prefix, "lib", "frndal")
+    for path in ("bin/frndal", "lib/frndal/frndal", "share/applications/frndal.desktop",
+                 "share/icons/hicolor/64x64/apps/frndal.png"):
+        check(os.path.isfile(os.path.join(prefix, path)), f"not installed: {path}")
+    for path in ("bin/frndal", "lib/frndal/frndal"):
+        check(os.access(os.path.join(prefix, path), os.X_OK), f"not executable: {path}")
+    for averz in (FACES, BIG_FACES):
+        names = {f.lower() for f in os.listdir(os.path.join(lib, "Averzy", averz))}
+        check(len(names) == 53 and "f.bmp" in names, f"face set {averz} installed with {len(names)} pictures")
+    check(len([f for f in os.listdir(os.path.join(lib, "Reverzy")) if f.endswith(".bmp")]) >= 1,
+          "no card back installed")
+    check(not os.path.exists(os.path.join(lib, "Frndal.dat")), "a settings file was installed")
+
+    desktop = os.path.join(prefix, "share", "applications", "frndal.desktop")
+    check(shutil.which("desktop-file-validate"), "desktop-file-validate is missing (package desktop-file-utils)")
+    r = subprocess.run(["desktop-file-validate", desktop], capture_output=True, timeout=30)
+    check(r.returncode == 0 and not r.stdout.strip(),
+          f"desktop-file-validate: {r.stdout.decode()}{r.stderr.decode()}")
+    with open(desktop, encoding="utf-8") as f:
+        entry = f.read()
+    for line in ("Exec=frndal", "Icon=frndal", "Type=Application"):
+        check(re.search(rf"^{re.escape(line)}\s*$", entry, re.M), f"the desktop entry lacks {line}")
+
+    # Started by name from the PATH, as the desktop entry starts it.
+    bin_dir = os.path.join(prefix, "bin")
+    g = s.game(lib, exe="frndal", path=bin_dir).start()
+    check(fresh_deal(g.steady_table()), "the installed game shows no fresh deal")
+    press_start(g)
+    g.alt_menu("s", "k")
+    check(g.wait_exit() == 0, "the installed game did not end cleanly")
+    values = read_settings(lib)
+    check(values.get("averz") == "Standardní", f"the installed game wrote {values}")
+
+    # A settings file the player cannot write (read-only even for root, as
+    # the game tests the file's write permission itself).
+    dat = os.path.join(lib, "Frndal.dat")
+    os.chmod(dat, 0o444)
+    with open(dat, "rb") as f:
+        content = f.read()
+    play_unwritable(s, lib, bin_dir)
+    with open(dat, "rb") as f:
+        check(f.read() == content, "the read-only settings file was changed")
+
+    # A program folder the player cannot write, as under /usr: the same, with
+    # no settings file at all. Root writes everywhere, so only others see it.
+    if os.geteuid() != 0:
+        os.chmod(dat, 0o644)
+        os.remove(dat)
+        os.chmod(lib, 0o555)
+        try:
+            play_unwritable(s, lib, bin_dir)
+        finally:
+            os.chmod(lib, 0o755)
+        check(not os.path.exists(dat), "a settings file appeared in the unwritable folder")
+    else:
+        step("as root a folder cannot be made unwritable; the read-only settings file stood for it")
+
+
+def play_unwritable(s, lib, bin_dir):
+    """One message at start-up, then the game plays; the settings dialog's OK
+    says that the new settings cannot be saved."""
+    g = s.game(lib, exe="frndal", path=bin_dir)
+    g.launch()
+    box = wait_for("the message about the unwritable settings file",
+                   lambda: (g.alive(), [w for w in g.visible() if g.name(w) == "Frndal"])[1], 30)
+    check(len(box) == 1, f"{len(box)} windows at start-up instead of one message")
+    g.key("Return", window=box[0])
+    g.find_main()
+    check(not g.message_boxes(), "a second message came at start-up")
+    check(fresh_deal(g.steady_table()), "no fresh deal after the message")
+    press_start(g)
+    g.alt_menu("s", "n")
+    dlg = wait_for("the settings dialog", lambda: g.window("Nastavení Frndala"), 10)
+    g.click(168 + 37, 144 + 12, window=dlg)   # OK
+    g.close_message()
+    wait_for("the settings dialog to close", lambda: g.window("Nastavení Frndala") is None, 10)
+    g.alt_menu("s", "k")
+    check(g.wait_exit() == 0, "the game with an unwritable settings file did not end cleanly")
+
+
+def case_screenshots(s, out):
+    """The README's pictures: the table in play, the settings dialog, the card
+    viewer, the help and the about window."""
+    check(out, "screenshots needs --out DIR")
+    os.makedirs(out, exist_ok=True)
+    folder = s.program_copy(hodit=5000, dat=5)
+    g = s.game(folder).start()
+    t = press_start(g)
+    # A few throws, so that the table shows piles of different heights.
+    for _ in range(200):
+        if t.player_cards() <= 11:
+            break
+        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
+        if fitting:
+            throw(g, t, fitting[0], key_for(fitting[0]))
+        time.sleep(0.05)
+        t = g.steady_table()
+    g.key("space")   # paused, so that the picture holds still
+    time.sleep(0.3)
+    save_png(s, g.main, os.path.join(out, "stul.png"))
+    g.alt_menu("s", "n")
+    dlg = wait_for("the settings dialog", lambda: g.window("Nastavení Frndala"), 10)
+    time.sleep(0.3)
+    save_png(s, dlg, os.path.join(out, "nastaveni.png"))
+    g.click(256 + 37, 144 + 12, window=dlg)
+    wait_for("the settings dialog to close", lambda: g.window("Nastavení Frndala") is None, 10)
+    g.alt_menu("s", "o")
+    viewer = wait_for("the card viewer", lambda: g.window("Prohlížení karet"), 10)
+    for _ in range(47):   # to the ace of hearts
+        g.click(88 + 55, 32 + 12, window=viewer)
+    time.sleep(0.3)
+    save_png(s, viewer, os.path.join(out, "karty.png"))
+    g.click(88 + 37, 80 + 12, window=viewer)
+    g.key("F1")
+    help_w = wait_for("the help window", lambda: g.window("Nápověda hry Frndal"), 10)
+    time.sleep(0.3)
+    save_png(s, help_w, os.path.join(out, "napoveda.png"))
+    g.key("alt+z", window=help_w)
+    g.menu(85, "o")
+    about = wait_for("the about window", lambda: g.window("O hře Frndal"), 10)
+    time.sleep(0.3)
+    save_png(s, about, os.path.join(out, "oprogramu.png"))
+
+
+def save_png(s, window, path):
+    s.x.run("import", "-silent", "-display", s.x.display, "-window", window, "-strip", "-depth", "8", path)
+    print(f"wrote {path}")
+
+
+CASES = {
+    "controls": case_controls,
+    "windows": case_windows,
+    "player_wins": case_player_wins,
+    "computer_wins": case_computer_wins,
+}
+
+
+def main(argv):
+    args = [a for a in argv[1:]]
+    out = None
+    if "--out" in args:
+        i = args.index("--out")
+        out = args[i + 1]
+        del args[i:i + 2]
+    if len(args) < 2 or args[0] not in (*CASES, "install", "screenshots"):
+        print(__doc__, file=sys.stderr)
+        return 2
+    case, program = args[0], args[1]
+    build = args[2] if len(args) > 2 else None
+    started = time.monotonic()
+    try:
+        with Session(program) as s:
+            if case == "install":
+                case_install(s, build)
+            elif case == "screenshots":
+                case_screenshots(s, out)
+            else:
+                CASES[case](s)
+    except Skip as e:
+        print(f"SKIPPED: {e}")
+        return SKIP
+    except Fail as e:
+        print(f"FAILED ({case}): {e}")
+        return 1
+    print(f"PASSED ({case}) in {time.monotonic() - started:.1f} s")
+    return 0
+
+
+if __name__ == "__main__":
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
+    sys.exit(main(sys.argv))
