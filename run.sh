@@ -2,6 +2,8 @@
 # Frndal's one entry point for players and developers:
 #   ./run.sh play   installs what is missing, builds and starts the game
 #   ./run.sh test   installs what is missing, builds and runs every test
+#   ./run.sh harden installs what is missing, then the sanitizer build of the
+#                   tests and the bounded fuzzing (scripts/harden.sh)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -45,10 +47,14 @@ case "${1:-}" in
   test)
     install_missing
     build
-    ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
+    ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --timeout 300
+    ;;
+  harden)
+    install_missing
+    exec scripts/harden.sh
     ;;
   *)
-    echo "usage: $0 play|test" >&2
+    echo "usage: $0 play|test|harden" >&2
     exit 2
     ;;
 esac
