@@ -22,7 +22,6 @@
 #include "cards/obrazky.h"
 #include "ui/TImage.h"
 #include "ui/Unit1.h"
-#include "ui/zpravy.h"
 
 namespace {
 
@@ -112,17 +111,8 @@ QByteArray bitmapa(int bitu, quint64 barva, int sirka = 71, int vyska = 96)
     return b;
 }
 
-class Hostile : public ::testing::Test {
+class Hostile : public NaSlozce {
 protected:
-    ProgramovaSlozka p;
-    QStringList hlaseni;
-
-    void SetUp() override
-    {
-        zpravy::nahrada = [this](const QString& t, zpravy::Druh) { hlaseni << t; };
-    }
-    void TearDown() override { zpravy::nahrada = nullptr; }
-
     static QImage chybovaKarta(const QString& jmeno)
     {
         QImage k;

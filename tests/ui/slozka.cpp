@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "game/karta.h"
+#include "ui/zpravy.h"
 
 namespace {
 void obrazek(const QString& soubor, QRgb barva)
@@ -67,4 +68,14 @@ QByteArray ProgramovaSlozka::nastaveni() const
 void ProgramovaSlozka::nastaveni(const QByteArray& obsah)
 {
     soubor(QStringLiteral("Frndal.dat"), obsah);
+}
+
+void NaSlozce::SetUp()
+{
+    zpravy::nahrada = [this](const QString& t, zpravy::Druh) { hlaseni << t; };
+}
+
+void NaSlozce::TearDown()
+{
+    zpravy::nahrada = nullptr;
 }

@@ -5,7 +5,9 @@
 #include <QColor>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <string>
 
 class ProgramovaSlozka {
@@ -33,4 +35,15 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// A test on a program folder of its own, whose messages are recorded in
+// `hlaseni` instead of waiting in a box for a click.
+class NaSlozce : public ::testing::Test {
+protected:
+    ProgramovaSlozka p;
+    QStringList hlaseni;
+
+    void SetUp() override;
+    void TearDown() override;
 };

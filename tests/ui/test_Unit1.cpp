@@ -14,21 +14,11 @@
 #include "slozka.h"
 #include "ui/TImage.h"
 #include "ui/Unit1.h"
-#include "ui/zpravy.h"
 
 namespace {
 
-class Okno : public ::testing::Test {
+class Okno : public NaSlozce {
 protected:
-    ProgramovaSlozka p;
-    QStringList hlaseni;
-
-    void SetUp() override
-    {
-        zpravy::nahrada = [this](const QString& t, zpravy::Druh) { hlaseni << t; };
-    }
-    void TearDown() override { zpravy::nahrada = nullptr; }
-
     void standardni()
     {
         p.averzy();
