@@ -10,16 +10,17 @@ draws unscaled.
     frndal_e2e.py CASE PROGRAM_DIR [BUILD_DIR] [--out DIR]
 
 CASE is one of
-    controls       space, the pile keys H J K L and "ů", clicks, pause and
-                   continue, F2, the menu by mouse
+    controls       space, the pile keys H J K L and "ů" (by its character and
+                   by its key), a click on each pile, pause and continue, F2,
+                   the menu by the mouse
     windows        F1 and the help, the about window, the settings dialog
                    changed and confirmed (and cancelled), the card viewer's
-                   arrows, "Konec"
+                   arrows, "Rozdat" and "Konec" by their Alt letters
     player_wins    a whole game won by throws chosen from the screen
     computer_wins  a whole game left alone until the computer wins
     install        `cmake --install BUILD_DIR` into an empty prefix, the desktop
-                   entry validated, the installed game started and played, and
-                   started again with a settings file it cannot write
+                   entry validated, the installed game started by name and
+                   played, and started again with a settings file it cannot write
     screenshots    not a test: writes the README's pictures into --out DIR
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
@@ -109,6 +110,9 @@ def fits(card, heap):
 
 # --- pictures ---------------------------------------------------------------
 
+PPM_FIELD = re.compile(rb"\s*(#[^\n]*\n\s*)*(\d+)")
+
+
 class Picture:
     def __init__(self, width, height, data):
         self.width, self.height, self.data = width, height, data
@@ -118,7 +122,7 @@ class Picture:
         # P6, then width, height and maximum value, each after white space.
         fields, pos = [], 2
         while len(fields) < 3:
-            m = re.compile(rb"\s*(#[^\n]*\n\s*)*(\d+)").match(data, pos)
+            m = PPM_FIELD.match(data, pos)
             if not m:
                 raise Fail("unreadable PPM header")
             fields.append(int(m.group(2)))
@@ -181,7 +185,7 @@ class XServer:
         if missing:
             raise Skip(f"{' and '.join(missing)} not installed, so no X server can be started "
                        "(./run.sh test installs them)")
-        needed = ("setxkbmap", "xkbcomp", "xwininfo", "import", "convert")
+        needed = ("setxkbmap", "xkbcomp", "xwininfo", "xprop", "import", "convert")
         lacking = [t for t in needed if not shutil.which(t)]
         check(not lacking, f"tools missing: {', '.join(lacking)} (packages x11-xkb-utils, x11-utils, "
                            "imagemagick; ./run.sh test installs them)")
@@ -193,13 +197,17 @@ class XServer:
             # -noreset: the keyboard layout set below must outlive every client.
             p = subprocess.Popen(["Xvfb", f":{n}", "-nolisten", "tcp", "-noreset",
                                   "-screen", "0", "1024x768x24"],
-                                 stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+                                 stdout=log, stderr=subprocess.STDOUT)
             log.close()
             deadline = time.monotonic() + 20
             while p.poll() is None and time.monotonic() < deadline:
+                # Two tests may pick the same number at once: the display
+                # is ours only when the server's lock file names our server.
+                if self._lock_owner(n) not in (None, p.pid):
+                    break
                 r = subprocess.run(["xdotool", "getdisplaygeometry"], env={**os.environ, "DISPLAY": f":{n}"},
                                    capture_output=True, timeout=10)
-                if r.returncode == 0:
+                if r.returncode == 0 and self._lock_owner(n) == p.pid:
                     self.process, self.display = p, f":{n}"
                     self._layout()
                     return
@@ -211,6 +219,14 @@ class XServer:
         with open(log_path, errors="replace") as f:
             tail = f.read()[-800:]
         raise Skip(f"no X server could be started on displays :90 .. :189; Xvfb said:\n{tail}")
+
+    @staticmethod
+    def _lock_owner(n):
+        try:
+            with open(f"/tmp/.X{n}-lock") as f:
+                return int(f.read().strip() or 0)
+        except (OSError, ValueError):
+            return None
 
     def _layout(self):
         self.run("setxkbmap", "cz")
@@ -232,7 +248,10 @@ class XServer:
         return env
 
     def run(self, *args, timeout=20, ok=True):
-        r = subprocess.run(list(args), env=self.env(), capture_output=True, timeout=timeout)
+        try:
+            r = subprocess.run(list(args), env=self.env(), capture_output=True, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            raise Fail(f"{' '.join(args)} did not finish within {timeout} s")
         if ok and r.returncode != 0:
             raise Fail(f"{' '.join(args)} failed: {r.stderr.decode(errors='replace').strip()}")
         return r.stdout.decode(errors="replace")
@@ -318,7 +337,7 @@ class Game:
         if self.path:
             env["PATH"] = self.path + os.pathsep + env.get("PATH", "")
         self.process = subprocess.Popen([self.exe], cwd=self.x.workdir, env=env,
-                                        stdout=log, stderr=subprocess.STDOUT, start_new_session=True)
+                                        stdout=log, stderr=subprocess.STDOUT)
         log.close()
 
     def start(self):
@@ -399,8 +418,8 @@ class Game:
     def point(self, x, y):
         # mousemove --sync waits for motion, and there is none when the
         # pointer is already there.
-        at = self.x.run("xdotool", "getmouselocation", "--shell")
-        if f"X={x}\n" in at and f"Y={y}\n" in at:
+        at = dict(line.split("=", 1) for line in self.x.run("xdotool", "getmouselocation", "--shell").split())
+        if at.get("X") == str(x) and at.get("Y") == str(y):
             return
         self.x.run("xdotool", "mousemove", "--sync", str(x), str(y))
 
@@ -444,8 +463,10 @@ class Game:
         raise Fail(f"the table cannot be read steadily; last read: {last}")
 
     def wait_table(self, what, condition, timeout):
-        return wait_for(what, lambda: (lambda t: t if t and t.readable() and condition(t) else None)(self.table()),
-                        timeout)
+        def probe():
+            t = self.table()
+            return t if t and t.readable() and condition(t) else None
+        return wait_for(what, probe, timeout)
 
     def menu(self, title_x, letter):
         """Opens a menu by clicking its title on the menu bar, then picks the item by its letter."""
@@ -512,11 +533,15 @@ class Session:
         self.faces = None
 
     def __enter__(self):
-        self.x.start()
-        averzy = os.path.join(self.program, "Averzy")
-        self.faces = PictureSet(os.path.join(averzy, FACES))
-        self.big_faces = PictureSet(os.path.join(averzy, BIG_FACES))
-        self.backs = PictureSet(os.path.join(self.program, "Reverzy"))
+        try:
+            self.x.start()
+            averzy = os.path.join(self.program, "Averzy")
+            self.faces = PictureSet(os.path.join(averzy, FACES))
+            self.big_faces = PictureSet(os.path.join(averzy, BIG_FACES))
+            self.backs = PictureSet(os.path.join(self.program, "Reverzy"))
+        except BaseException:
+            self.__exit__(*sys.exc_info())
+            raise
         return self
 
     def __exit__(self, kind, error, tb):
@@ -878,7 +903,7 @@ def case_player_wins(s):
     thrown = play_to_players_win(g)
     methods = {m for _, m in thrown}
     check("click" in methods and methods & set(PILE_KEYS + (U_KEYCODE,)), f"not both keys and clicks: {thrown}")
-    # After the win the piles ignore the player, and F2 deals anew.
+    step("after the win the piles ignore the player, and F2 deals anew")
     t = g.steady_table()
     g.key("h", "uring")
     g.click(PILE_X[2] + 35, PLAYER_Y + 60)
@@ -886,10 +911,12 @@ def case_player_wins(s):
     check(g.steady_table() == t, "the table changed after the win")
     g.key("F2")
     g.wait_table("a fresh deal after the win", fresh_deal, 10)
-    print(f"player_wins: 15 throws: {' '.join(c + '/' + m for c, m in thrown)}")
+    step(f"15 throws: {' '.join(c + '/' + m for c, m in thrown)}")
 
 
 def case_computer_wins(s):
+    """Nobody touches the table: with a computer delay of 100 ms the computer
+    empties its piles, and only its piles, until "Vyhrál jsem"."""
     folder = s.program_copy(hodit=100, dat=1)
     g = s.game(folder).start()
     start = g.steady_table()
@@ -909,7 +936,7 @@ def case_computer_wins(s):
     t = g.steady_table()
     check(t.computer_cards() == 0 and t.player == start.player,
           f"after \"Vyhrál jsem\" the table is {t}")
-    # No stock card follows the win.
+    step("no stock card follows the win")
     time.sleep(1.5)
     check(g.steady_table() == t, "the table changed after the computer's win")
 
@@ -1017,8 +1044,7 @@ def case_screenshots(s, out):
             throw(g, t, fitting[0], key_for(fitting[0]))
         time.sleep(0.05)
         t = g.steady_table()
-    g.key("space")   # paused, so that the picture holds still
-    time.sleep(0.3)
+    g.steady_table()
     save_png(s, g.main, os.path.join(out, "stul.png"))
     g.alt_menu("s", "n")
     dlg = wait_for("the settings dialog", lambda: g.window("Nastavení Frndala"), 10)
@@ -1028,7 +1054,7 @@ def case_screenshots(s, out):
     wait_for("the settings dialog to close", lambda: g.window("Nastavení Frndala") is None, 10)
     g.alt_menu("s", "o")
     viewer = wait_for("the card viewer", lambda: g.window("Prohlížení karet"), 10)
-    for _ in range(47):   # to the ace of hearts
+    for _ in range(47):   # to the king of clubs
         g.click(88 + 55, 32 + 12, window=viewer)
     time.sleep(0.3)
     save_png(s, viewer, os.path.join(out, "karty.png"))
