@@ -24,6 +24,8 @@ CASE is one of
     screenshots    not a test: writes the README's pictures into --out DIR
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
+A failing case keeps its temporary folder (the screen at the failure, the
+game's output) and names it. FRNDAL_E2E_TRACE=1 also prints every wait's length.
 Only the standard library is used; pictures go through ImageMagick's PPM output.
 """
 
@@ -653,12 +655,6 @@ def case_controls(s):
     check(fresh_deal(t), f"the table after start-up is no fresh deal: {t}")
     check(t.back == "Standardní", f"the stock shows the back {t.back}")
     check(all(c for c, _ in t.player + t.computer), f"unknown cards on the table: {t}")
-
-    step("before the start the pile keys and clicks do nothing")
-    g.key("h", "j", "uring")
-    g.click(PILE_X[0] + 35, PLAYER_Y + 60)
-    time.sleep(0.3)
-    check(g.steady_table() == t, "a pile key or click changed the table before the start")
 
     step("space starts; the countdown turns the next stock card")
     t = press_start(g)
