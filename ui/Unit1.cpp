@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -67,7 +68,6 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
       ui(std::make_unique<Ui::TForm1>())
 {
     Form1 = this;
-    hodiny_.start();
     ui->setupUi(this);
     Image1 = ui->Image1;
     Image12 = ui->Image12;
@@ -116,9 +116,7 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     // every millisecond: the game costs nothing while nobody throws.
     Timer1.setParent(this);
     Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setSingleShot(true);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(&Timer1, &Budik::zvoni, this, &TForm1::Timer1Timer);
 
     cesta = cesta_.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : cesta_;
     FormCreate();
@@ -270,13 +268,16 @@ void TForm1::Konec1Click()
 // Closing the table ends the program, also while the help is open.
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    Timer1.stop();
+    Timer1.zrus();
     QMainWindow::closeEvent(e);
     QCoreApplication::quit();
 }
 
 void TForm1::Timer1Timer()
 {
+    // Ticks keep to their millisecond grid: a wake-up that came a little late
+    // does not push every later tick back.
+    posledniTik_ = std::max(planovano_, Budik::ted() - 1000000);
     hra.Timer1Timer();
     zmena();
 }
@@ -340,7 +341,7 @@ double TForm1::ted()
 {
     // A monotonic clock: a game must not freeze or rush when the system
     // clock is set or moves to or from summer time.
-    return static_cast<double>(hodiny_.nsecsElapsed()) / 86400e9;
+    return static_cast<double>(Budik::ted()) / 86400e9;
 }
 
 void TForm1::pumpa()
@@ -367,25 +368,39 @@ void TForm1::nakresli(game::Strana s, int n)
 
 void TForm1::zmena()
 {
+    // Only what changed is touched: this runs on every tick of the clock.
     const game::Ovladani& o = hra.ovladani;
-    const QString titulek = q(o.button1);
-    ui->Button1->setText(titulek);
-    ui->Start1->setText(titulek);
-    ui->Button1->setEnabled(o.button1Povolen);
-    ui->Start1->setEnabled(o.button1Povolen);
-    ui->Button2->setEnabled(o.button2Povolen);
-    ui->Rozdat1->setEnabled(o.button2Povolen);
-    const QString odpocet = QString::number(o.label13);
-    if (ui->Label13->text() != odpocet) {
-        ui->Label13->setText(odpocet);
+    if (o.button1 != zobrazeno_.button1) {
+        const QString titulek = q(o.button1);
+        ui->Button1->setText(titulek);
+        ui->Start1->setText(titulek);
+    }
+    if (o.button1Povolen != zobrazeno_.button1Povolen) {
+        ui->Button1->setEnabled(o.button1Povolen);
+        ui->Start1->setEnabled(o.button1Povolen);
+    }
+    if (o.button2Povolen != zobrazeno_.button2Povolen) {
+        ui->Button2->setEnabled(o.button2Povolen);
+        ui->Rozdat1->setEnabled(o.button2Povolen);
+    }
+    if (o.label13 != zobrazeno_.label13) {
+        ui->Label13->setText(QString::number(o.label13));
         ui->Label13->adjustSize();
     }
+    zobrazeno_ = o;
     if (!o.timer1) {
-        Timer1.stop();
+        Timer1.zrus();
         return;
     }
-    const double zbyva = (hra.dalsiTik() - ted()) * 86400000.0;
-    Timer1.start(std::max(1, static_cast<int>(std::min(std::ceil(zbyva), 1e9))));
+    // A microsecond past the moment, so that the computer's look, which wants
+    // its delay strictly over, is not woken a hair too early. Ticks come at
+    // most once a millisecond, as the clock's designed tick did: with no delay
+    // the computer looks on every millisecond.
+    constexpr std::int64_t MS = 1000000;
+    constexpr std::int64_t US = 1000;
+    const double termin = std::min(hra.dalsiTik() * 86400e9, 9.2e18);
+    planovano_ = std::max(static_cast<std::int64_t>(std::ceil(termin)) + US, posledniTik_ + MS);
+    Timer1.nastav(planovano_);
 }
 
 void TForm1::preplanuj()

@@ -1,15 +1,14 @@
 #pragma once
 // The main window: the table, start-up and the handlers of the game.
 
-#include <QElapsedTimer>
 #include <QMainWindow>
-#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <random>
 
 #include "game/hra.h"
 #include "settings/IniSoubor.h"
+#include "ui/Budik.h"
 
 class TImage;
 namespace Ui { class TForm1; }
@@ -98,8 +97,10 @@ private:
     void oznam(game::Vitez v) override;
 
     std::unique_ptr<Ui::TForm1> ui;
-    QTimer Timer1;
-    QElapsedTimer hodiny_;
+    Budik Timer1;
+    game::Ovladani zobrazeno_;       // what the controls show
+    std::int64_t planovano_ = 0;     // when Timer1 is to ring, in ns
+    std::int64_t posledniTik_ = 0;   // the tick it last rang for
     std::mt19937 generator_;
     bool spusteno_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,6 +15,7 @@
 #include <sys/resource.h>
 
 #include "game/karta.h"
+#include "ui/Budik.h"
 #include "ui/Unit1.h"
 #include "ui/zpravy.h"
 
@@ -79,8 +81,8 @@ int main(int argc, char** argv)
     // The clock's own "now" in milliseconds, on the same scale as its moments.
     auto hodinyHry = [&] { return hra.casodpoctu * msDne; };
 
-    QTimer* timer1 = f.findChild<QTimer*>(QStringLiteral("Timer1"));
-    QObject::connect(timer1, &QTimer::timeout, [&] {
+    auto* timer1 = f.findChild<Budik*>(QStringLiteral("Timer1"));
+    QObject::connect(timer1, &Budik::zvoni, [&] {
         // A stock card restarts the computer's delay too; only a look counts here.
         if (hra.cashodu != posledniHod && hra.cashodu * msDne >= pocitacDo) {
             ++pohledy;
