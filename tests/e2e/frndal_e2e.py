@@ -176,6 +176,17 @@ class PictureSet:
 
 # --- the X server -----------------------------------------------------------
 
+def end_process(process):
+    """Asks a process to end, and kills it when it has not within 5 s."""
+    if process and process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class XServer:
     def __init__(self, workdir):
         self.workdir = workdir
@@ -269,13 +280,7 @@ class XServer:
         self.run("import", "-silent", "-display", self.display, "-window", str(window), path)
 
     def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
 
 
 # --- the game ---------------------------------------------------------------
@@ -514,13 +519,7 @@ class Game:
             raise Fail(f"the game did not end within {timeout} s")
 
     def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
 
 
 class Session:
