@@ -163,7 +163,7 @@ void TForm1::FormCreate()
 
     hra.ovladani.label13 = hra.dat;
     zmena();
-    ukaz(Image13, QStringLiteral("Reverzy/") + reverz + QStringLiteral(".bmp"), QStringLiteral("Reverz"));
+    ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
     malbal();
 
     std::random_device entropie;
@@ -180,19 +180,30 @@ QString TForm1::soubor(const QString& relativni) const
     return cesty::najdi(cesta, relativni);
 }
 
-void TForm1::ukaz(TImage* cil, const QString& relativni, const QString& text)
+QString TForm1::souborKarty(const QString& sada, const QString& kod) const
 {
-    obrazky::ukaz(soubor(relativni), cil->obraz, Image1->obraz, text);
+    if (!cesty::jeJmeno(sada))
+        return {};
+    return soubor(QStringLiteral("Averzy/") + sada + QLatin1Char('/') + kod + QStringLiteral(".bmp"));
+}
+
+QString TForm1::souborReverzu(const QString& jmeno) const
+{
+    if (!cesty::jeJmeno(jmeno))
+        return {};
+    return soubor(QStringLiteral("Reverzy/") + jmeno + QStringLiteral(".bmp"));
+}
+
+void TForm1::ukaz(TImage* cil, const QString& soubor, const QString& text)
+{
+    obrazky::ukaz(soubor, cil->obraz, Image1->obraz, text);
     cil->update();
 }
 
 void TForm1::load(const QString& kod)
 {
     const QString jmeno = kod.isEmpty() ? QStringLiteral("F") : kod;
-    const bool nacteno = cesty::jeJmeno(averz)
-        && obrazky::nacti(soubor(QStringLiteral("Averzy/") + averz + QLatin1Char('/') + jmeno + QStringLiteral(".bmp")),
-                          Image1->obraz);
-    if (!nacteno)
+    if (!obrazky::nacti(souborKarty(averz, jmeno), Image1->obraz))
         chyba(jmeno + QStringLiteral(".bmp"));
 }
 
@@ -352,13 +363,12 @@ void TForm1::pumpa()
 void TForm1::ukazHromadu()
 {
     const QString kod = q(hra.stul.hromada);
-    ukaz(Image12, QStringLiteral("averzy/") + averz + QLatin1Char('/') + kod + QStringLiteral(".bmp"),
-         kod + QStringLiteral(".bmp"));
+    ukaz(Image12, souborKarty(averz, kod), kod + QStringLiteral(".bmp"));
 }
 
 void TForm1::ukazPrazdneMisto()
 {
-    ukaz(Image12, QStringLiteral("averzy/") + averz + QStringLiteral("/F.bmp"), QStringLiteral("F.bmp"));
+    ukaz(Image12, souborKarty(averz, QStringLiteral("F")), QStringLiteral("F.bmp"));
 }
 
 void TForm1::nakresli(game::Strana s, int n)

@@ -39,8 +39,14 @@ public:
 
     // A full path below the program folder, names matched regardless of case.
     QString soubor(const QString& relativni) const;
+    // The picture of card `kod` ("F" the empty place) in face set `sada`, and
+    // the picture of card back `jmeno`. Empty, a file that cannot load, when
+    // the set or back is no name (empty, a path), so nothing outside the
+    // card folders is ever shown.
+    QString souborKarty(const QString& sada, const QString& kod) const;
+    QString souborReverzu(const QString& jmeno) const;
     // Shows a picture file in `cil`, or the error card naming `text`.
-    void ukaz(TImage* cil, const QString& relativni, const QString& text);
+    void ukaz(TImage* cil, const QString& soubor, const QString& text);
 
     void load(const QString& kod);
     void chyba(const QString& jmeno);

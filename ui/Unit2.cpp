@@ -165,15 +165,13 @@ void TForm2::Button1Click()
     Form1->averz = averz;
     Form1->reverz = reverz;
 
-    Form1->ukaz(Form1->Image13, QStringLiteral("Reverzy/") + reverz + QStringLiteral(".bmp"),
-                QStringLiteral("Reverz"));
+    Form1->ukaz(Form1->Image13, Form1->souborReverzu(reverz), QStringLiteral("Reverz"));
     Form1->malbal();
     for (int n = 2; n <= 11; ++n)
         Form1->nakresliObraz(n);
     const QString hromada = text(Form1->hra.stul.hromada);
     const QString t = hromada.isEmpty() ? QStringLiteral("F") : hromada;
-    Form1->ukaz(Form1->Image12, QStringLiteral("Averzy/") + averz + u'/' + t + QStringLiteral(".bmp"),
-                t + QStringLiteral(".bmp"));
+    Form1->ukaz(Form1->Image12, Form1->souborKarty(averz, t), t + QStringLiteral(".bmp"));
     accept();
 }
 
@@ -186,15 +184,13 @@ void TForm2::ComboBox1Change()
 {
     QString kod;
     dec(UpDown1->position(), kod);
-    Form1->ukaz(Image1, QStringLiteral("Averzy/") + ComboBox1->currentText() + u'/' + kod + QStringLiteral(".bmp"),
-                kod + QStringLiteral(".bmp"));
+    Form1->ukaz(Image1, Form1->souborKarty(ComboBox1->currentText(), kod), kod + QStringLiteral(".bmp"));
 }
 
 void TForm2::ComboBox2Change()
 {
     const QString zadni = ComboBox2->currentText();
-    Form1->ukaz(Image2, QStringLiteral("Reverzy/") + zadni + QStringLiteral(".bmp"),
-                zadni + QStringLiteral(".bmp"));
+    Form1->ukaz(Image2, Form1->souborReverzu(zadni), zadni + QStringLiteral(".bmp"));
 }
 
 void TForm2::dec(int index, QString& kod) const

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "cards/obrazky.h"
 #include "slozka.h"
 #include "ui/TImage.h"
 #include "ui/Unit1.h"
@@ -132,6 +133,26 @@ TEST_F(Okno, CardFoldersWrittenInOtherLettersAreFound)
     EXPECT_TRUE(hlaseni.isEmpty()) << hlaseni.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(stred(f, "Image12"), ProgramovaSlozka::barva(QStringLiteral("F")));
     EXPECT_EQ(stred(f, "Image13"), ProgramovaSlozka::barvaReverzu());
+}
+
+// With no set chosen (an empty name, as the settings dialog may leave it) the
+// pictures must not come from "Averzy" itself or from beside it.
+TEST_F(Okno, AFaceSetThatIsNoNameShowsTheErrorCard)
+{
+    standardni();
+    p.averzy(QStringLiteral("Averzy"));
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    QImage chybova;
+    obrazky::chyba(chybova, QStringLiteral("F.bmp"));
+    for (const QString& sada : {QString(), QStringLiteral("."), QStringLiteral(".."), QStringLiteral("Standardní/..")}) {
+        f.averz = sada;
+        f.load(QString());
+        EXPECT_EQ(f.Image1->obraz, chybova) << sada.toStdString();
+    }
+    f.averz = QStringLiteral("Standardní");
+    f.load(QString());
+    EXPECT_EQ(stred(f, "Image1"), ProgramovaSlozka::barva(QStringLiteral("F")));
 }
 
 TEST_F(Okno, ThePlayerThrowsWithTheMouseAndTheFiveKeys)
