@@ -998,19 +998,26 @@ def case_install(s, build):
         os.chmod(dat, 0o644)
         os.remove(dat)
         os.chmod(lib, 0o555)
+        # The game then keeps the player's own file, which cannot be made either.
+        home = os.path.join(s.workdir, "readonly-home")
+        os.makedirs(home)
+        os.chmod(home, 0o555)
+        env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
+               "XDG_DATA_HOME": os.path.join(home, "data")}
         try:
-            play_unwritable(s, lib, bin_dir)
+            play_unwritable(s, lib, bin_dir, env)
         finally:
             os.chmod(lib, 0o755)
+            os.chmod(home, 0o755)
         check(not os.path.exists(dat), "a settings file appeared in the unwritable folder")
     else:
         step("as root a folder cannot be made unwritable; the read-only settings file stood for it")
 
 
-def play_unwritable(s, lib, bin_dir):
+def play_unwritable(s, lib, bin_dir, env=None):
     """One message at start-up, then the game plays; the settings dialog's OK
     says that the new settings cannot be saved."""
-    g = s.game(lib, exe="frndal", path=bin_dir)
+    g = s.game(lib, exe="frndal", path=bin_dir, env=env)
     g.launch()
     box = wait_for("the message about the unwritable settings file",
                    lambda: (g.alive(), [w for w in g.visible() if g.name(w) == "Frndal"])[1], 30)
