@@ -1046,7 +1046,9 @@ def case_installed(s, build):
     # The program folder is where the installed executable has its card folders.
     lib = next((d for d, subdirs, files in os.walk(prefix) if "frndal" in files and "Averzy" in subdirs), None)
     check(lib, f"no program folder with Averzy installed below {prefix}")
-    bin_dir = os.path.join(prefix, "bin")
+    bin_dir = next((os.path.join(prefix, d) for d in ("bin", "games")
+                    if os.path.isfile(os.path.join(prefix, d, "frndal"))), None)
+    check(bin_dir, f"no launcher frndal installed in {prefix}/bin or {prefix}/games")
     # Read-only for everybody; root is held back by the folder's missing
     # write permission bit, which the game tests itself.
     subprocess.run(["chmod", "-R", "a-w", prefix], check=True, timeout=60)
