@@ -13,7 +13,7 @@ BUILD=${FRNDAL_BUILD:-build}
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg-dev fonts-liberation
+  libjpeg-dev fonts-liberation qt6-translations-l10n
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
   desktop-file-utils valgrind

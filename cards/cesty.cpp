@@ -21,24 +21,29 @@ bool predKodu(const QList<uint>& a, const QList<uint>& b)
 
 QList<Polozka> vypis(const QString& slozka)
 {
-    // System is what lets dangling links through on Unix; isDir() below asks
-    // the link's target, and a loop or a dangling link is simply not a folder.
-    const QFileInfoList zaznamy = QDir(slozka).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDir::NoSort);
+    return vypis(QStringList{slozka});
+}
 
+QList<Polozka> vypis(const QStringList& slozky)
+{
     struct Klic {
         QList<uint> velke;
         QList<uint> presne;
         Polozka polozka;
     };
     QList<Klic> klice;
-    klice.reserve(zaznamy.size());
-    for (const QFileInfo& zaznam : zaznamy) {
-        const QString jmeno = zaznam.fileName();
-        klice.append({jmeno.toUpper().toUcs4(), jmeno.toUcs4(), {jmeno, zaznam.isDir()}});
+    for (int koren = 0; koren < slozky.size(); ++koren) {
+        // System is what lets dangling links through on Unix; isDir() below asks
+        // the link's target, and a loop or a dangling link is simply not a folder.
+        const QFileInfoList zaznamy = QDir(slozky[koren]).entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDir::NoSort);
+        for (const QFileInfo& zaznam : zaznamy) {
+            const QString jmeno = zaznam.fileName();
+            klice.append({jmeno.toUpper().toUcs4(), jmeno.toUcs4(), {jmeno, zaznam.isDir(), koren}});
+        }
     }
-    std::sort(klice.begin(), klice.end(), [](const Klic& a, const Klic& b) {
+    std::stable_sort(klice.begin(), klice.end(), [](const Klic& a, const Klic& b) {
         if (a.velke != b.velke)
             return predKodu(a.velke, b.velke);
         return predKodu(a.presne, b.presne);

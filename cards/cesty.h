@@ -10,6 +10,7 @@ namespace cesty {
 struct Polozka {
     QString jmeno;   // the name as written on disk
     bool slozka;     // a folder (a symbolic link counts as what it points to)
+    int koren = 0;   // which of the folders listed together holds it
 };
 
 // Every entry of `slozka` except "." and "..", hidden ones (names starting
@@ -17,6 +18,9 @@ struct Polozka {
 // code point by code point, ties broken by the exact name.
 // A folder that does not exist or cannot be read lists nothing.
 QList<Polozka> vypis(const QString& slozka);
+// The entries of several folders in one listing, in that order; an entry
+// found in two of them is listed once for each, the earlier folder's first.
+QList<Polozka> vypis(const QStringList& slozky);
 
 // `relativni` ("Averzy/Standardní/2a.bmp", parts joined with "/") found below
 // `cesta` (the program folder, ending in "/") part by part: a part written

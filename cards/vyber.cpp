@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "cards/cesty.h"
+#include "cards/mista.h"
 
 namespace vyber {
 
@@ -42,26 +43,24 @@ bool skryte(const QString& jmeno)
 
 }  // namespace
 
-bool averzy(const QString& cesta, QString& averz, const Zprava& zprava)
+bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava)
 {
-    const QString slozka = cesty::najdi(cesta, QStringLiteral("Averzy"));
-    if (!jeSlozka(slozka)) {
+    if (!mista::maSlozku(koreny, QStringLiteral("Averzy"))) {
         zprava(QStringLiteral("Nebyl nalezen adresář s averzy (adresář \"Averzy\" v cestě programu), program bude ukončen."));
         return false;
     }
-    if (cesty::jeJmeno(averz) && !skryte(averz)
-        && jeSlozka(cesty::najdi(cesta, QStringLiteral("Averzy/") + averz)))
+    if (cesty::jeJmeno(averz) && !skryte(averz) && jeSlozka(mista::sada(koreny, averz)))
         return true;
 
+    // A folder whose name the game refuses would be chosen again at every
+    // start, and show only error cards: it is passed over.
     QString nahrada;
-    if (jeSlozka(cesty::najdi(cesta, QStringLiteral("Averzy/") + STANDARDNI))) {
+    if (jeSlozka(mista::sada(koreny, STANDARDNI))) {
         nahrada = STANDARDNI;
     } else {
-        for (const cesty::Polozka& p : cesty::vypis(slozka))
-            if (p.slozka && !skryte(p.jmeno)) {
-                nahrada = p.jmeno;
-                break;
-            }
+        const QList<cesty::Polozka> sady = mista::sady(koreny);
+        if (!sady.isEmpty())
+            nahrada = sady.first().jmeno;
     }
     if (nahrada.isEmpty()) {
         zprava(QStringLiteral("Nebyly nalezeny žádné averzy, program bude ukončen."));
@@ -73,27 +72,26 @@ bool averzy(const QString& cesta, QString& averz, const Zprava& zprava)
     return true;
 }
 
-bool reverzy(const QString& cesta, QString& reverz, const Zprava& zprava)
+bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava)
 {
-    const QString slozka = cesty::najdi(cesta, QStringLiteral("Reverzy"));
-    if (!jeSlozka(slozka)) {
+    if (!mista::maSlozku(koreny, QStringLiteral("Reverzy"))) {
         zprava(QStringLiteral("Nebyl nalezen adresář s reverzy (adresář \"Reverzy\" v cestě programu), program bude ukončen."));
         return false;
     }
-    if (cesty::jeJmeno(reverz)
-        && jeSoubor(cesty::najdi(cesta, QStringLiteral("Reverzy/") + reverz + QStringLiteral(".bmp"))))
+    if (jeSoubor(mista::reverz(koreny, reverz)))
         return true;
 
     QString nahrada;
-    if (jeSoubor(cesty::najdi(cesta, QStringLiteral("Reverzy/") + STANDARDNI + QStringLiteral(".bmp")))) {
+    if (jeSoubor(mista::reverz(koreny, STANDARDNI))) {
         nahrada = STANDARDNI;
     } else {
-        // Every entry named "*.bmp" counts here, folders and hidden ones too;
-        // only a file will do, and only the first one listed is looked at.
+        // Every entry named "*.bmp" counts here, folders and hidden ones too,
+        // but for those whose name the game would refuse; only a file will do,
+        // and only the first one listed is looked at.
         const cesty::Polozka* prvni = nullptr;
-        const QList<cesty::Polozka> polozky = cesty::vypis(slozka);
+        const QList<cesty::Polozka> polozky = mista::reverzy(koreny);
         for (const cesty::Polozka& p : polozky)
-            if (p.jmeno.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive)) {
+            if (cesty::jeJmeno(cesty::depr(p.jmeno))) {
                 prvni = &p;
                 break;
             }
@@ -107,6 +105,16 @@ bool reverzy(const QString& cesta, QString& reverz, const Zprava& zprava)
                .arg(veZprave(reverz), nahrada));
     reverz = nahrada;
     return true;
+}
+
+bool averzy(const QString& cesta, QString& averz, const Zprava& zprava)
+{
+    return averzy(QStringList{cesta}, averz, zprava);
+}
+
+bool reverzy(const QString& cesta, QString& reverz, const Zprava& zprava)
+{
+    return reverzy(QStringList{cesta}, reverz, zprava);
 }
 
 }  // namespace vyber

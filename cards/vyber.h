@@ -4,18 +4,24 @@
 // each give-up told through `zprava`.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace vyber {
 
 using Zprava = std::function<void(const QString& text)>;
 
-// A face set is a sub-folder of "Averzy" in the program folder `cesta`.
+// A face set is a sub-folder of "Averzy" in one of the card roots `koreny`
+// (the player's own first, the program folder last; see cards/mista.h).
 // Gives false when there is none and the program must end.
-bool averzy(const QString& cesta, QString& averz, const Zprava& zprava);
+bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava);
 
-// A card back is a file "<name>.bmp" in "Reverzy" in the program folder.
+// A card back is a file "<name>.bmp" in "Reverzy" in one of the card roots.
 // Gives false when there is none and the program must end.
+bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava);
+
+// The same with the program folder `cesta` as the only root.
+bool averzy(const QString& cesta, QString& averz, const Zprava& zprava);
 bool reverzy(const QString& cesta, QString& reverz, const Zprava& zprava);
 
 }  // namespace vyber

@@ -4,9 +4,8 @@
 # The game finds its card folders, and keeps its settings file Frndal.dat,
 # beside its executable. So the whole program folder goes to one place,
 # <prefix>/lib/frndal, and <prefix>/bin/frndal only starts it from there.
-# Installed where the player cannot write (such as /usr), the game still
-# starts and says once that it cannot save its settings; the README tells how
-# to install into a folder of one's own instead.
+# Installed where the player cannot write (such as /usr), the game keeps each
+# player's settings and own cards in the player's XDG folders instead.
 
 set(FRNDAL_INSTALL_DIR lib/frndal)
 

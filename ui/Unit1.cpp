@@ -139,16 +139,17 @@ void TForm1::FormCreate()
     sirka = 359;
     hra.dohrano = 0;
 
-    ini = std::make_unique<IniSoubor>(u8(soubor(QStringLiteral("Frndal.dat"))));
+    mista = mista::zjisti(cesta);
+    ini = std::make_unique<IniSoubor>(u8(mista.nastaveni));
     hra.hodit = ini->ReadInteger(NASTAVENI, "hodit", 1000);
     // With no second to count down, no stock card would ever come again.
     hra.dat = std::max(1, ini->ReadInteger(NASTAVENI, "dat", 5));
     averz = q(ini->ReadString(NASTAVENI, "averz", u8(STANDARDNI)));
 
     auto zprava = [this](const QString& text) { zpravy::ukaz(text, zpravy::Druh::Zprava, this); };
-    const bool maAverzy = vyber::averzy(cesta, averz, zprava);
+    const bool maAverzy = vyber::averzy(mista.koreny, averz, zprava);
     reverz = q(ini->ReadString(NASTAVENI, "reverz", u8(STANDARDNI)));
-    const bool maReverzy = vyber::reverzy(cesta, reverz, zprava);
+    const bool maReverzy = vyber::reverzy(mista.koreny, reverz, zprava);
     if (!maAverzy || !maReverzy)
         return;
 
@@ -182,16 +183,12 @@ QString TForm1::soubor(const QString& relativni) const
 
 QString TForm1::souborKarty(const QString& sada, const QString& kod) const
 {
-    if (!cesty::jeJmeno(sada))
-        return {};
-    return soubor(QStringLiteral("Averzy/") + sada + QLatin1Char('/') + kod + QStringLiteral(".bmp"));
+    return mista::karta(mista.koreny, sada, kod);
 }
 
 QString TForm1::souborReverzu(const QString& jmeno) const
 {
-    if (!cesty::jeJmeno(jmeno))
-        return {};
-    return soubor(QStringLiteral("Reverzy/") + jmeno + QStringLiteral(".bmp"));
+    return mista::reverz(mista.koreny, jmeno);
 }
 
 void TForm1::ukaz(TImage* cil, const QString& soubor, const QString& text)

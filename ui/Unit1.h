@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "cards/mista.h"
 #include "game/hra.h"
 #include "settings/IniSoubor.h"
 #include "ui/Budik.h"
@@ -26,6 +27,8 @@ public:
 
     // The program's state the other windows read and change.
     QString cesta;
+    // The settings file and the card folders, chosen once at start-up.
+    mista::Mista mista;
     QString averz;
     QString reverz;
     std::unique_ptr<IniSoubor> ini;
@@ -40,9 +43,9 @@ public:
     // A full path below the program folder, names matched regardless of case.
     QString soubor(const QString& relativni) const;
     // The picture of card `kod` ("F" the empty place) in face set `sada`, and
-    // the picture of card back `jmeno`. Empty, a file that cannot load, when
-    // the set or back is no name (empty, a path), so nothing outside the
-    // card folders is ever shown.
+    // the picture of card back `jmeno`, in the card folders of `mista`.
+    // Empty, a file that cannot load, when the set or back is no name (empty,
+    // a path), so nothing outside the card folders is ever shown.
     QString souborKarty(const QString& sada, const QString& kod) const;
     QString souborReverzu(const QString& jmeno) const;
     // Shows a picture file in `cil`, or the error card naming `text`.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cards/cesty.h"
+#include "cards/mista.h"
 #include "game/karta.h"
 #include "ui/TImage.h"
 #include "ui/TUpDown.h"
@@ -109,15 +110,16 @@ void TForm2::FormShow()
     SpinEdit1->setValue(ini.ReadInteger(SEKCE, "dat", 5));
     SpinEdit2->setValue(ini.ReadInteger(SEKCE, "hodit", 1000));
 
+    // The player's own sets and backs are listed with the shipped ones; a name
+    // the game would refuse is left out, as start-up passes it over.
     ComboBox1->clear();
-    for (const cesty::Polozka& p : cesty::vypis(Form1->soubor(QStringLiteral("Averzy"))))
-        if (p.slozka && !p.jmeno.startsWith(u'.'))
-            ComboBox1->addItem(p.jmeno);
+    for (const cesty::Polozka& p : mista::sady(Form1->mista.koreny))
+        ComboBox1->addItem(p.jmeno);
     ComboBox1->setCurrentIndex(polozka(ComboBox1, text(ini.ReadString(SEKCE, "averz", ""))));
 
     ComboBox2->clear();
-    for (const cesty::Polozka& p : cesty::vypis(Form1->soubor(QStringLiteral("Reverzy"))))
-        if (p.jmeno.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive))
+    for (const cesty::Polozka& p : mista::reverzy(Form1->mista.koreny))
+        if (cesty::jeJmeno(depr(p.jmeno)))
             ComboBox2->addItem(depr(p.jmeno));
     ComboBox2->setCurrentIndex(polozka(ComboBox2, text(ini.ReadString(SEKCE, "reverz", ""))));
 

@@ -6,10 +6,13 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/prostredi.h"
 
 int main(int argc, char** argv)
 {
+    prostredi::celeMeritko();
     QApplication app(argc, argv);
+    prostredi::cestina(app);
     QApplication::setApplicationName(QStringLiteral("Frndal"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/frndal.png")));

@@ -1,9 +1,12 @@
 #pragma once
 // Helpers shared by the tests of cards/: readable failures and synthetic pictures.
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QString>
 #include <gtest/gtest.h>
+#include <optional>
 #include <ostream>
 
 inline void PrintTo(const QString& s, std::ostream* os)
@@ -12,6 +15,35 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace pomoc {
+
+// Sets environment variables for one test and puts the old values back.
+class Prostredi {
+public:
+    Prostredi() = default;
+    Prostredi(const Prostredi&) = delete;
+    Prostredi& operator=(const Prostredi&) = delete;
+    ~Prostredi()
+    {
+        for (auto it = stare_.cbegin(); it != stare_.cend(); ++it)
+            if (it.value())
+                qputenv(it.key().constData(), *it.value());
+            else
+                qunsetenv(it.key().constData());
+    }
+
+    void nastav(const char* jmeno, const std::optional<QByteArray>& hodnota)
+    {
+        if (!stare_.contains(jmeno))
+            stare_.insert(jmeno, qEnvironmentVariableIsSet(jmeno) ? std::optional(qgetenv(jmeno)) : std::nullopt);
+        if (hodnota)
+            qputenv(jmeno, *hodnota);
+        else
+            qunsetenv(jmeno);
+    }
+
+private:
+    QHash<QByteArray, std::optional<QByteArray>> stare_;
+};
 
 // Every pixel's colour tells where it came from, so a copy from the wrong
 // place shows; `znacka` tells the pictures apart (never 0, so never the table).

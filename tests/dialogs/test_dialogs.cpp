@@ -375,6 +375,10 @@ TEST_F(Dialogy, ListsOfFaceSetsAndBacks)
                             Pripad{"bez", "bez"}, Pripad{".bmp", ""}, Pripad{"", ""}})
         EXPECT_EQ(Form2->depr(QString::fromUtf8(p.jmeno)), QString::fromUtf8(p.vysledek)) << p.jmeno;
 
+    // Names the game refuses: chosen, they would show only error cards.
+    ASSERT_TRUE(QDir(cesta).mkpath(QStringLiteral("Averzy/a\\b")));
+    obrazek(cesta + QStringLiteral("Reverzy/c\\d.bmp"), qRgb(1, 2, 3));
+
     Form2->show();
     QStringList sady, reverzy;
     for (int i = 0; i < Form2->ComboBox1->count(); ++i)
@@ -382,9 +386,10 @@ TEST_F(Dialogy, ListsOfFaceSetsAndBacks)
     for (int i = 0; i < Form2->ComboBox2->count(); ++i)
         reverzy << Form2->ComboBox2->itemText(i);
     // Folders only and no hidden ones for the faces; for the backs every entry
-    // ending in ".bmp", in the order Windows lists names.
+    // ending in ".bmp", in the order Windows lists names; for both only names
+    // the game accepts (".skryty.bmp" would be the empty name).
     EXPECT_EQ(sady, (QStringList{DRUHA, STANDARDNI}));
-    EXPECT_EQ(reverzy, (QStringList{QString(), QStringLiteral("moje"), QStringLiteral("moje"), QStringLiteral("MOJE2"),
+    EXPECT_EQ(reverzy, (QStringList{QStringLiteral("moje"), QStringLiteral("moje"), QStringLiteral("MOJE2"),
                                     STANDARDNI, QStringLiteral("x")}));
 
     struct Volba {
@@ -397,10 +402,10 @@ TEST_F(Dialogy, ListsOfFaceSetsAndBacks)
         return i;
     };
     const Volba volby[] = {
-        {1, jednobarevny(barvaReverzu(QStringLiteral("moje.bmp")))},
-        {2, jednobarevny(barvaReverzu(QStringLiteral("moje.bmp")))},   // moje.nove.bmp shows as moje
-        {3, jednobarevny(barvaReverzu(QStringLiteral("MOJE2.BMP")))},
-        {5, chybovaKarta(QStringLiteral("x.bmp"))},                      // a folder is no picture
+        {0, jednobarevny(barvaReverzu(QStringLiteral("moje.bmp")))},
+        {1, jednobarevny(barvaReverzu(QStringLiteral("moje.bmp")))},   // moje.nove.bmp shows as moje
+        {2, jednobarevny(barvaReverzu(QStringLiteral("MOJE2.BMP")))},
+        {4, chybovaKarta(QStringLiteral("x.bmp"))},                      // a folder is no picture
     };
     for (const Volba& v : volby) {
         vyber(Form2->ComboBox2, v.polozka);

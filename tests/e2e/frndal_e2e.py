@@ -21,6 +21,10 @@ CASE is one of
     install        `cmake --install BUILD_DIR` into an empty prefix, the desktop
                    entry validated, the installed game started by name and
                    played, and started again with a settings file it cannot write
+    installed      the same prefix made read-only: settings and the player's own
+                   face set and back in the XDG folders of a scratch home
+    scale          the table at the fractional scales 1.5 and 1.25: each card
+                   pixel an equal square block of 2 x 2, or 1 x 1
     screenshots    not a test: writes the README's pictures into --out DIR
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
@@ -188,8 +192,9 @@ def end_process(process):
 
 
 class XServer:
-    def __init__(self, workdir):
+    def __init__(self, workdir, screen="1024x768x24"):
         self.workdir = workdir
+        self.screen = screen
         self.process = None
         self.display = None
 
@@ -209,7 +214,7 @@ class XServer:
             log = open(log_path, "wb")
             # -noreset: the keyboard layout set below must outlive every client.
             p = subprocess.Popen(["Xvfb", f":{n}", "-nolisten", "tcp", "-noreset",
-                                  "-screen", "0", "1024x768x24"],
+                                  "-screen", "0", self.screen],
                                  stdout=log, stderr=subprocess.STDOUT)
             log.close()
             deadline = time.monotonic() + 20
@@ -329,10 +334,11 @@ class Table:
 
 
 class Game:
-    def __init__(self, x, folder, faces, backs, exe=None, log_name="game.log", path=None):
+    def __init__(self, x, folder, faces, backs, exe=None, log_name="game.log", path=None, env=None):
         self.x, self.folder, self.faces, self.backs = x, folder, faces, backs
         self.exe = exe or os.path.join(folder, "frndal")
         self.path = path   # a folder put in front of PATH
+        self.extra_env = env or {}
         self.log_path = os.path.join(x.workdir, log_name)
         self.process = None
         self.main = None
@@ -343,6 +349,7 @@ class Game:
         env = self.x.env()
         if self.path:
             env["PATH"] = self.path + os.pathsep + env.get("PATH", "")
+        env.update(self.extra_env)
         self.process = subprocess.Popen([self.exe], cwd=self.x.workdir, env=env,
                                         stdout=log, stderr=subprocess.STDOUT)
         log.close()
@@ -525,11 +532,11 @@ class Game:
 class Session:
     """A temporary folder, an X server and the games started in it."""
 
-    def __init__(self, program):
+    def __init__(self, program, screen="1024x768x24"):
         self.program = os.path.abspath(program)
         check(os.path.isfile(os.path.join(self.program, "frndal")), f"no program in {self.program}")
         self.workdir = tempfile.mkdtemp(prefix="frndal-e2e-")
-        self.x = XServer(self.workdir)
+        self.x = XServer(self.workdir, screen)
         self.games = []
         self.faces = None
 
@@ -577,9 +584,9 @@ class Session:
             write_settings(folder, **settings)
         return folder
 
-    def game(self, folder, exe=None, faces=None, log_name=None, path=None):
+    def game(self, folder, exe=None, faces=None, log_name=None, path=None, env=None):
         g = Game(self.x, folder, faces or self.faces, self.backs, exe,
-                 log_name or f"game{len(self.games) + 1}.log", path)
+                 log_name or f"game{len(self.games) + 1}.log", path, env)
         self.games.append(g)
         return g
 
@@ -991,19 +998,26 @@ def case_install(s, build):
         os.chmod(dat, 0o644)
         os.remove(dat)
         os.chmod(lib, 0o555)
+        # The game then keeps the player's own file, which cannot be made either.
+        home = os.path.join(s.workdir, "readonly-home")
+        os.makedirs(home)
+        os.chmod(home, 0o555)
+        env = {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, "config"),
+               "XDG_DATA_HOME": os.path.join(home, "data")}
         try:
-            play_unwritable(s, lib, bin_dir)
+            play_unwritable(s, lib, bin_dir, env)
         finally:
             os.chmod(lib, 0o755)
+            os.chmod(home, 0o755)
         check(not os.path.exists(dat), "a settings file appeared in the unwritable folder")
     else:
         step("as root a folder cannot be made unwritable; the read-only settings file stood for it")
 
 
-def play_unwritable(s, lib, bin_dir):
+def play_unwritable(s, lib, bin_dir, env=None):
     """One message at start-up, then the game plays; the settings dialog's OK
     says that the new settings cannot be saved."""
-    g = s.game(lib, exe="frndal", path=bin_dir)
+    g = s.game(lib, exe="frndal", path=bin_dir, env=env)
     g.launch()
     box = wait_for("the message about the unwritable settings file",
                    lambda: (g.alive(), [w for w in g.visible() if g.name(w) == "Frndal"])[1], 30)
@@ -1020,6 +1034,141 @@ def play_unwritable(s, lib, bin_dir):
     wait_for("the settings dialog to close", lambda: g.window("Nastavení Frndala") is None, 10)
     g.alt_menu("s", "k")
     check(g.wait_exit() == 0, "the game with an unwritable settings file did not end cleanly")
+
+
+def case_installed(s, build):
+    """Installed where nobody may write, as under /usr: the game keeps each
+    player's settings and own cards in the player's XDG folders."""
+    check(build and os.path.isdir(build), "the installed case needs the build folder")
+    prefix = os.path.join(s.workdir, "prefix")
+    r = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, timeout=120)
+    check(r.returncode == 0, f"cmake --install failed:\n{r.stdout.decode()}{r.stderr.decode()}")
+    # The program folder is where the installed executable has its card folders.
+    lib = next((d for d, subdirs, files in os.walk(prefix) if "frndal" in files and "Averzy" in subdirs), None)
+    check(lib, f"no program folder with Averzy installed below {prefix}")
+    bin_dir = next((os.path.join(prefix, d) for d in ("bin", "games")
+                    if os.path.isfile(os.path.join(prefix, d, "frndal"))), None)
+    check(bin_dir, f"no launcher frndal installed in {prefix}/bin or {prefix}/games")
+    # Read-only for everybody; root is held back by the folder's missing
+    # write permission bit, which the game tests itself.
+    subprocess.run(["chmod", "-R", "a-w", prefix], check=True, timeout=60)
+    try:
+        installed_play(s, lib, bin_dir)
+    finally:
+        subprocess.run(["chmod", "-R", "u+w", prefix], timeout=60)
+
+
+def installed_play(s, lib, bin_dir):
+    scratch = os.path.join(s.workdir, "scratch")
+    config = os.path.join(scratch, "config")
+    data = os.path.join(scratch, "data")
+    env = {"HOME": os.path.join(scratch, "home"), "XDG_CONFIG_HOME": config, "XDG_DATA_HOME": data}
+    os.makedirs(env["HOME"])
+    settings = os.path.join(config, "frndal")
+    own = os.path.join(data, "frndal")
+
+    step("first start: no message, the player's file and empty card folders made")
+    g = s.game(lib, exe="frndal", path=bin_dir, env=env).start()
+    check(fresh_deal(g.steady_table()), "the installed game shows no fresh deal")
+    time.sleep(0.5)
+    check(not g.message_boxes(), "a message came at the first start of the installed game")
+    values = read_settings(settings)
+    check(values == {"averz": "Standardní", "reverz": "Standardní"}, f"the player's Frndal.dat: {values}")
+    for folder in ("Averzy", "Reverzy"):
+        path = os.path.join(own, folder)
+        check(os.path.isdir(path) and not os.listdir(path), f"{path} is not an empty folder")
+    check(not os.path.exists(os.path.join(lib, "Frndal.dat")), "a settings file appeared in the program folder")
+
+    step("Nastavení: seconds changed to 3 and saved in the player's file")
+    g.alt_menu("s", "n")
+    dlg = wait_for("the settings dialog", lambda: g.window("Nastavení Frndala"), 10)
+    g.click(96 + 12, 8 + 11, window=dlg)
+    g.key("ctrl+a", "3", window=dlg)
+    g.click(168 + 37, 144 + 12, window=dlg)   # OK
+    wait_for("the settings dialog to close", lambda: g.window("Nastavení Frndala") is None, 10)
+    check(not g.message_boxes(), "OK in the installed game gave a message")
+    check(read_settings(settings).get("dat") == "3", f"after OK: {read_settings(settings)}")
+    g.alt_menu("s", "k")
+    check(g.wait_exit() == 0, "the installed game did not end cleanly")
+
+    step("a face set and a back of the player's own dropped into the per-user folders")
+    shutil.copytree(os.path.join(s.program, "Averzy", BIG_FACES), os.path.join(own, "Averzy", "Moje"))
+    # A back no shipped back looks like: the standard one in negative.
+    r = subprocess.run(["convert", os.path.join(s.program, "Reverzy", "Standardní.bmp"), "-negate",
+                        "BMP3:" + os.path.join(own, "Reverzy", "Vlastní.bmp")], capture_output=True, timeout=30)
+    check(r.returncode == 0, f"convert failed: {r.stderr.decode(errors='replace')}")
+    own_backs = PictureSet(os.path.join(own, "Reverzy"))
+
+    g = s.game(lib, exe="frndal", path=bin_dir, env=env).start()
+    check(fresh_deal(g.steady_table()), "no fresh deal at the second start")
+    time.sleep(0.5)
+    check(not g.message_boxes(), "a message came at the second start")
+    check(read_settings(settings).get("dat") == "3", f"the seconds were not kept: {read_settings(settings)}")
+
+    step("Nastavení lists them; chosen, they show in the previews and on the table")
+    g.alt_menu("s", "n")
+    dlg = wait_for("the settings dialog", lambda: g.window("Nastavení Frndala"), 10)
+    choose(g, dlg, (168 + 80, 80 + 10), "m")
+    choose(g, dlg, (168 + 80, 120 + 10), "v")
+    pic = g.shot(dlg)
+    check(s.big_faces.identify(pic, 8, 49) == "2a",
+          f"the face preview does not show the player's set: {s.big_faces.identify(pic, 8, 49)}")
+    check(own_backs.identify(pic, 88, 49) == "Vlastní",
+          f"the back preview does not show the player's back: {own_backs.identify(pic, 88, 49)}")
+    g.click(168 + 37, 144 + 12, window=dlg)   # OK
+    wait_for("the settings dialog to close", lambda: g.window("Nastavení Frndala") is None, 10)
+    values = read_settings(settings)
+    check(values == {"averz": "Moje", "reverz": "Vlastní", "dat": "3", "hodit": "1000"},
+          f"the player's Frndal.dat after OK: {values}")
+    g.faces, g.backs = s.big_faces, own_backs
+    g.wait_table("the table with the player's own faces and back",
+                 lambda u: u.back == "Vlastní" and fresh_deal(u) and all(c for c, _ in u.player), 10)
+    t = press_start(g)
+    check(t.heap in s.big_faces.key_of, f"the heap shows {t.heap}")
+    g.alt_menu("s", "k")
+    check(g.wait_exit() == 0, "the installed game did not end cleanly")
+
+
+def case_scale(s):
+    """A desktop at 1.5 gets the table at twice its size, at 1.25 at its own;
+    either way every pixel of a card picture is an equal square block."""
+    face = read_picture(os.path.join(s.program, "Averzy", FACES, "F.bmp"))
+    # QT_FONT_DPI stands for the desktop's own setting: a screen of 144 dots
+    # per inch is a scale of 1.5, which Qt rounds as the game asks it to.
+    for variable, value, factor in (("QT_SCALE_FACTOR", "1.5", 2), ("QT_SCREEN_SCALE_FACTORS", "1.25", 1),
+                                    ("QT_SCREEN_SCALE_FACTORS", "1.5", 2), ("QT_FONT_DPI", "144", 2)):
+        step(f"{variable}={value}")
+        folder = s.program_copy(f"frndal-{len(s.games)}")
+        g = s.game(folder, env={variable: value})
+        g.launch()
+        g.main = wait_for("the \"Frndal\" window", lambda: g.window("Frndal"), 30)
+        x, y, width, height = g.geometry(g.main)
+        check(width == 409 * factor, f"the table is {width} pixels wide, not {409 * factor}")
+
+        def heap_block():
+            pic = s.x.shot(g.main)
+            if not pic:
+                return None
+            # The heap lies on the table's bottom edge's grid: the client area
+            # ends with the window, the heap 146 + 96 + ... rows above it.
+            top = pic.height - 390 * factor
+            hx, hy = HEAP[0] * factor, top + HEAP[1] * factor
+            for cy in range(CARD_H):
+                for cx in range(CARD_W):
+                    want = face.pixel(cx, cy)
+                    for j in range(factor):
+                        for i in range(factor):
+                            if pic.pixel(hx + cx * factor + i, hy + cy * factor + j) != want:
+                                return None
+            return True
+        wait_for(f"the empty heap drawn in {factor} x {factor} blocks of F.bmp", heap_block, 15)
+        end_process(g.process)
+
+
+def read_picture(path):
+    r = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], capture_output=True, timeout=30)
+    check(r.returncode == 0, f"convert failed on {path}")
+    return Picture.from_ppm(r.stdout)
 
 
 def case_screenshots(s, out):
@@ -1075,6 +1224,7 @@ CASES = {
     "windows": case_windows,
     "player_wins": case_player_wins,
     "computer_wins": case_computer_wins,
+    "scale": case_scale,
 }
 
 
@@ -1085,16 +1235,19 @@ def main(argv):
         i = args.index("--out")
         out = args[i + 1]
         del args[i:i + 2]
-    if len(args) < 2 or args[0] not in (*CASES, "install", "screenshots"):
+    if len(args) < 2 or args[0] not in (*CASES, "install", "installed", "screenshots"):
         print(__doc__, file=sys.stderr)
         return 2
     case, program = args[0], args[1]
     build = args[2] if len(args) > 2 else None
     started = time.monotonic()
     try:
-        with Session(program) as s:
+        # The table at twice its size needs a larger screen.
+        with Session(program, "2048x1536x24" if case == "scale" else "1024x768x24") as s:
             if case == "install":
                 case_install(s, build)
+            elif case == "installed":
+                case_installed(s, build)
             elif case == "screenshots":
                 case_screenshots(s, out)
             else:

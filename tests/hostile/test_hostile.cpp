@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include "cards/obrazky.h"
 #include "ui/TImage.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 namespace {
 
@@ -456,6 +458,136 @@ TEST_F(Hostile, SymbolicLinkLoopsInTheFaceFolderAreNoFaceSets)
         "Nebyly nalezeny zvolené averzy (\"Smycka\"), a proto byly zvoleny averzy \"Zeleny\".")});
     EXPECT_TRUE(p.nastaveni().startsWith("[nastaveni]\r\naverz=Zeleny\r\n"));
     EXPECT_EQ(f.Image12->obraz.pixel(35, 60), ProgramovaSlozka::barva(QStringLiteral("F")));
+}
+
+// --- the player's own card folders of an installed game ---
+
+class HostileInstalace : public NaInstalaci {};
+
+QStringList polozky(const QComboBox* c)
+{
+    QStringList v;
+    for (int i = 0; i < c->count(); ++i)
+        v << c->itemText(i);
+    return v;
+}
+
+// The per-user "Averzy" and "Reverzy" follow the rules of the program
+// folder's: links are followed, what cannot be read or is no picture folder
+// is passed over, and nothing ever waits. The shipped sets always remain.
+TEST_F(HostileInstalace, OddPerUserCardFoldersFollowTheProgramFoldersRules)
+{
+    p.averzy();
+    p.reverz();
+    zamkni();
+    const QString averzy = data() + QStringLiteral("Averzy");
+    const QString reverzy = data() + QStringLiteral("Reverzy");
+    const QString jinde = cestaDomova() + QStringLiteral("jinde");
+    const QRgb CIZI = qRgb(90, 10, 160);
+    auto fifo = [](const QString& c) { ::mkfifo(QFile::encodeName(c).constData(), 0644); };
+    auto prazdny = [](const QString& c) { QFile(c).open(QIODevice::WriteOnly); };
+    QImage chybaReverzu;
+    obrazky::chyba(chybaReverzu, QStringLiteral("Reverz"));
+
+    struct Pripad {
+        const char* co;
+        std::function<void()> vyrob;
+        QStringList sady, zadni;   // the settings dialog's lists
+        QRgb rub;                  // the back drawn; 0: the error card "Reverz"
+    };
+    const QStringList SHIPPED{QStringLiteral("Standardní")};
+    const Pripad pripady[] = {
+        {"links to folders elsewhere",
+         [&] {
+             QDir(averzy).removeRecursively();
+             QDir(reverzy).removeRecursively();
+             ProgramovaSlozka::jednobarevnaSada(jinde + QStringLiteral("/sady/Cizí"), CIZI);
+             ProgramovaSlozka::jednobarevnyReverz(jinde + QStringLiteral("/ruby/Cizí.bmp"), CIZI);
+             QFile::link(jinde + QStringLiteral("/sady"), averzy);
+             QFile::link(jinde + QStringLiteral("/ruby"), reverzy);
+         },
+         {QStringLiteral("Cizí"), QStringLiteral("Standardní")}, {QStringLiteral("Cizí"), QStringLiteral("Standardní")},
+         ProgramovaSlozka::barvaReverzu()},
+        {"links to themselves",
+         [&] {
+             QDir(averzy).removeRecursively();
+             QDir(reverzy).removeRecursively();
+             QFile::link(averzy, averzy);
+             QFile::link(reverzy, reverzy);
+         },
+         SHIPPED, SHIPPED, ProgramovaSlozka::barvaReverzu()},
+        {"links to nowhere",
+         [&] {
+             QDir(averzy).removeRecursively();
+             QDir(reverzy).removeRecursively();
+             QFile::link(jinde + QStringLiteral("/nic"), averzy);
+             QFile::link(jinde + QStringLiteral("/nic"), reverzy);
+         },
+         SHIPPED, SHIPPED, ProgramovaSlozka::barvaReverzu()},
+        {"files in the folders' places",
+         [&] {
+             QDir(averzy).removeRecursively();
+             QDir(reverzy).removeRecursively();
+             prazdny(averzy);
+             prazdny(reverzy);
+         },
+         SHIPPED, SHIPPED, ProgramovaSlozka::barvaReverzu()},
+        // Root reads them all the same; anybody else sees nothing in them.
+        {"folders nobody may read",
+         [&] {
+             ProgramovaSlozka::jednobarevnaSada(averzy + QStringLiteral("/Moje"), CIZI);
+             QFile::setPermissions(averzy, {});
+             QFile::setPermissions(reverzy, {});
+         },
+         jsemRoot() ? QStringList{QStringLiteral("Moje"), QStringLiteral("Standardní")} : SHIPPED, SHIPPED,
+         ProgramovaSlozka::barvaReverzu()},
+        // Only a folder is a face set and only a name the game accepts is
+        // listed; a pipe named as a back is listed and, chosen, would show the
+        // error card without waiting. Of a name in both places the player's
+        // own wins, also when it is broken.
+        {"junk",
+         [&] {
+             prazdny(averzy + QStringLiteral("/Standardní"));
+             QDir().mkpath(averzy + QStringLiteral("/a\\b"));
+             QDir().mkpath(averzy + QStringLiteral("/.skryta"));
+             fifo(averzy + QStringLiteral("/roura"));
+             QFile::link(QStringLiteral("Smycka"), averzy + QStringLiteral("/Smycka"));
+             prazdny(reverzy + QStringLiteral("/STANDARDNÍ.BMP"));
+             prazdny(reverzy + QStringLiteral("/.bmp"));
+             prazdny(reverzy + QStringLiteral("/c\\d.bmp"));
+             fifo(reverzy + QStringLiteral("/roura.bmp"));
+             QDir().mkpath(reverzy + QStringLiteral("/slozka.bmp"));
+         },
+         SHIPPED, {QStringLiteral("roura"), QStringLiteral("slozka"), QStringLiteral("STANDARDNÍ")}, 0},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        QDir(cestaDomova()).removeRecursively();
+        QDir().mkpath(cestaDomova());
+        QDir().mkpath(averzy);
+        QDir().mkpath(reverzy);
+        c.vyrob();
+        hlaseni.clear();
+        {
+            TForm1 f(p.cesta());
+            ASSERT_TRUE(f.spusteno());
+            EXPECT_TRUE(hlaseni.isEmpty()) << hlaseni.join(u'|').toStdString();
+            EXPECT_EQ(f.averz, QStringLiteral("Standardní"));
+            EXPECT_EQ(f.Image12->obraz.pixel(35, 60), ProgramovaSlozka::barva(QStringLiteral("F")));
+            if (c.rub)
+                EXPECT_EQ(f.Image13->obraz.pixel(35, 60), c.rub);
+            else
+                EXPECT_TRUE(pomoc::stejne(chybaReverzu, f.Image13->obraz));
+            TForm2 d;
+            Form2 = &d;
+            d.FormShow();
+            EXPECT_EQ(polozky(d.ComboBox1), c.sady);
+            EXPECT_EQ(polozky(d.ComboBox2), c.zadni);
+            Form2 = nullptr;
+        }
+        QFile::setPermissions(averzy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(reverzy, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 }  // namespace

@@ -45,6 +45,20 @@ void ProgramovaSlozka::reverz(const QString& soubor)
     obrazek(f, barvaReverzu());
 }
 
+void ProgramovaSlozka::jednobarevnaSada(const QString& slozka, QRgb barva)
+{
+    QDir().mkpath(slozka);
+    for (auto kod : game::KODY)
+        obrazek(slozka + QLatin1Char('/') + QString::fromLatin1(kod.data(), 2) + QStringLiteral(".bmp"), barva);
+    obrazek(slozka + QStringLiteral("/F.bmp"), barva);
+}
+
+void ProgramovaSlozka::jednobarevnyReverz(const QString& soubor, QRgb barva)
+{
+    QDir().mkpath(soubor.left(soubor.lastIndexOf(QLatin1Char('/'))));
+    obrazek(soubor, barva);
+}
+
 void ProgramovaSlozka::slozka(const QString& relativni)
 {
     QDir().mkpath(cesta() + relativni);
@@ -78,4 +92,25 @@ void NaSlozce::SetUp()
 void NaSlozce::TearDown()
 {
     zpravy::nahrada = nullptr;
+}
+
+void NaInstalaci::SetUp()
+{
+    NaSlozce::SetUp();
+    ASSERT_TRUE(domov.isValid());
+    env.nastav("HOME", QFile::encodeName(cestaDomova() + QStringLiteral("home")));
+    env.nastav("XDG_CONFIG_HOME", QFile::encodeName(cestaDomova() + QStringLiteral("konfig")));
+    env.nastav("XDG_DATA_HOME", QFile::encodeName(cestaDomova() + QStringLiteral("data")));
+}
+
+void NaInstalaci::TearDown()
+{
+    QFile::setPermissions(p.cesta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    NaSlozce::TearDown();
+}
+
+void NaInstalaci::zamkni()
+{
+    ASSERT_TRUE(QFile::setPermissions(p.cesta(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                    | QFile::ExeOther));
 }

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "../cards/pomoc.h"
+
 class ProgramovaSlozka {
 public:
     ProgramovaSlozka();
@@ -33,6 +35,10 @@ public:
     static QRgb barva(const QString& kod);
     static QRgb barvaReverzu() { return qRgb(10, 20, 200); }
 
+    // A face set, or a back, of one colour at a full path (the player's own).
+    static void jednobarevnaSada(const QString& slozka, QRgb barva);
+    static void jednobarevnyReverz(const QString& soubor, QRgb barva);
+
 private:
     QTemporaryDir dir_;
 };
@@ -46,4 +52,23 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+};
+
+// The same as an installed game sees it: the program folder read-only (its
+// owner's write bit clear, which counts for root too), HOME and the XDG
+// folders in a scratch folder. Fill the program folder, then call zamkni().
+class NaInstalaci : public NaSlozce {
+protected:
+    QTemporaryDir domov;
+    pomoc::Prostredi env;
+
+    void SetUp() override;
+    void TearDown() override;
+    void zamkni();
+
+    QString cestaDomova() const { return domov.path() + QLatin1Char('/'); }
+    // The per-user places the game uses when the XDG variables are good.
+    QString konfigurace() const { return cestaDomova() + QStringLiteral("konfig/frndal/"); }
+    QString data() const { return cestaDomova() + QStringLiteral("data/frndal/"); }
+    QString nastaveni() const { return konfigurace() + QStringLiteral("Frndal.dat"); }
 };

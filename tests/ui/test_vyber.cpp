@@ -50,6 +50,10 @@ TEST(Vyber, FaceSets)
         {"a hidden folder is no set", {QStringLiteral("Averzy/.skryté")}, {}, QStringLiteral(".skryté"), false, QStringLiteral(".skryté"), {zadne}},
         {"a path is no name", {QStringLiteral("Averzy/Standardní"), QStringLiteral("Reverzy")}, {}, QStringLiteral("../Reverzy"), true,
          QStringLiteral("Standardní"), {nahrazeno(QStringLiteral("../Reverzy"), QStringLiteral("Standardní"))}},
+        // Chosen, it would show only error cards and be replaced at every start.
+        {"a folder whose name the game refuses is passed over", {QStringLiteral("Averzy/a\\b"), QStringLiteral("Averzy/b")}, {},
+         QStringLiteral("Chybí"), true, QStringLiteral("b"), {nahrazeno(QStringLiteral("Chybí"), QStringLiteral("b"))}},
+        {"only folders the game refuses", {QStringLiteral("Averzy/a\\b")}, {}, QStringLiteral("Chybí"), false, QStringLiteral("Chybí"), {zadne}},
     };
     for (const Pripad& c : pripady) {
         ProgramovaSlozka p;
@@ -84,6 +88,9 @@ TEST(Vyber, Backs)
         {"no picture at all", {QStringLiteral("Reverzy")}, {QStringLiteral("Reverzy/x.png")}, QStringLiteral("Chybí"), false, QStringLiteral("Chybí"), {zadne}},
         {"a path is no name", {}, {QStringLiteral("Reverzy/Standardní.bmp"), QStringLiteral("tajne.bmp")}, QStringLiteral("../tajne"), true,
          QStringLiteral("Standardní"), {nahrazeno(QStringLiteral("../tajne"), QStringLiteral("Standardní"))}},
+        {"pictures whose names the game refuses are passed over", {},
+         {QStringLiteral("Reverzy/.skryty.bmp"), QStringLiteral("Reverzy/a\\b.bmp"), QStringLiteral("Reverzy/c.bmp")}, QStringLiteral("Chybí"), true,
+         QStringLiteral("c"), {nahrazeno(QStringLiteral("Chybí"), QStringLiteral("c"))}},
     };
     for (const Pripad& c : pripady) {
         ProgramovaSlozka p;

@@ -1,0 +1,161 @@
+#include "cards/mista.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace mista {
+
+namespace {
+
+const QString AVERZY = QStringLiteral("Averzy");
+const QString REVERZY = QStringLiteral("Reverzy");
+
+QString sLomitkem(const QString& slozka)
+{
+    return slozka.endsWith(u'/') ? slozka : slozka + u'/';
+}
+
+QString zaklad(QStandardPaths::StandardLocation typ, const QString& podDomovem)
+{
+    const QString s = QStandardPaths::writableLocation(typ);
+    const QFileInfo f(s);
+    if (!s.isEmpty() && QDir::isAbsolutePath(s) && (!f.exists() || f.isDir()))
+        return QDir::cleanPath(s);
+    return QDir::homePath() + u'/' + podDomovem;
+}
+
+// The card folder `jmeno` of each root, as the game finds it there.
+QStringList slozky(const QStringList& koreny, const QString& jmeno)
+{
+    QStringList vysledek;
+    for (const QString& k : koreny)
+        vysledek << cesty::najdi(k, jmeno);
+    return vysledek;
+}
+
+// Keeps, of the entries that pass `bere`, those whose name (letter case
+// ignored) no earlier root holds among its own entries that pass.
+template <class F>
+QList<cesty::Polozka> prvniVyhrava(const QList<cesty::Polozka>& polozky, F bere)
+{
+    QHash<QString, int> koren;
+    for (const cesty::Polozka& p : polozky)
+        if (bere(p)) {
+            auto it = koren.find(p.jmeno.toCaseFolded());
+            if (it == koren.end())
+                koren.insert(p.jmeno.toCaseFolded(), p.koren);
+            else if (p.koren < *it)
+                *it = p.koren;
+        }
+    QList<cesty::Polozka> vysledek;
+    for (const cesty::Polozka& p : polozky)
+        if (bere(p) && koren.value(p.jmeno.toCaseFolded()) == p.koren)
+            vysledek.append(p);
+    return vysledek;
+}
+
+}  // namespace
+
+bool lzePsat(const QString& slozka)
+{
+    const QByteArray c = QFile::encodeName(slozka);
+    struct stat st {};
+    return ::stat(c.constData(), &st) == 0 && (st.st_mode & S_IWUSR) && ::access(c.constData(), W_OK) == 0;
+}
+
+QString konfigurace()
+{
+    return zaklad(QStandardPaths::GenericConfigLocation, QStringLiteral(".config"));
+}
+
+QString data()
+{
+    return zaklad(QStandardPaths::GenericDataLocation, QStringLiteral(".local/share"));
+}
+
+Mista zjisti(const QString& program)
+{
+    Mista m;
+    m.program = sLomitkem(program);
+    m.instalovano = !lzePsat(m.program);
+    if (!m.instalovano) {
+        m.nastaveni = cesty::najdi(m.program, QStringLiteral("Frndal.dat"));
+        m.koreny = {m.program};
+        return m;
+    }
+    const QString nastaveni = konfigurace() + QStringLiteral("/frndal/");
+    const QString vlastni = data() + QStringLiteral("/frndal/");
+    QDir().mkpath(nastaveni);
+    QDir().mkpath(vlastni + AVERZY);
+    QDir().mkpath(vlastni + REVERZY);
+    m.nastaveni = cesty::najdi(nastaveni, QStringLiteral("Frndal.dat"));
+    m.koreny = {vlastni, m.program};
+    return m;
+}
+
+bool maSlozku(const QStringList& koreny, const QString& jmeno)
+{
+    for (const QString& s : slozky(koreny, jmeno))
+        if (QFileInfo(s).isDir())
+            return true;
+    return false;
+}
+
+QList<cesty::Polozka> sady(const QStringList& koreny)
+{
+    return prvniVyhrava(cesty::vypis(slozky(koreny, AVERZY)), [](const cesty::Polozka& p) {
+        return p.slozka && !p.jmeno.startsWith(u'.') && cesty::jeJmeno(p.jmeno);
+    });
+}
+
+QList<cesty::Polozka> reverzy(const QStringList& koreny)
+{
+    return prvniVyhrava(cesty::vypis(slozky(koreny, REVERZY)), [](const cesty::Polozka& p) {
+        return p.jmeno.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive);
+    });
+}
+
+QString sada(const QStringList& koreny, const QString& jmeno)
+{
+    const QString relativni = AVERZY + u'/' + jmeno;
+    for (qsizetype i = 0; i + 1 < koreny.size(); ++i) {
+        const QString s = cesty::najdi(koreny[i], relativni);
+        if (QFileInfo(s).isDir())
+            return s;
+    }
+    return cesty::najdi(koreny.last(), relativni);
+}
+
+QString karta(const QStringList& koreny, const QString& sada, const QString& kod)
+{
+    if (!cesty::jeJmeno(sada))
+        return {};
+    // A set of the player's own is theirs whole: a picture it lacks is not
+    // taken from the shipped set of that name.
+    const QString relativni = AVERZY + u'/' + sada + u'/' + kod + QStringLiteral(".bmp");
+    for (qsizetype i = 0; i + 1 < koreny.size(); ++i)
+        if (QFileInfo(cesty::najdi(koreny[i], AVERZY + u'/' + sada)).isDir())
+            return cesty::najdi(koreny[i], relativni);
+    return cesty::najdi(koreny.last(), relativni);
+}
+
+QString reverz(const QStringList& koreny, const QString& jmeno)
+{
+    if (!cesty::jeJmeno(jmeno))
+        return {};
+    const QString relativni = REVERZY + u'/' + jmeno + QStringLiteral(".bmp");
+    for (qsizetype i = 0; i + 1 < koreny.size(); ++i) {
+        const QString s = cesty::najdi(koreny[i], relativni);
+        if (QFileInfo::exists(s))
+            return s;
+    }
+    return cesty::najdi(koreny.last(), relativni);
+}
+
+}  // namespace mista

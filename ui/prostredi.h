@@ -1,0 +1,29 @@
+#pragma once
+// What the program takes from the desktop around it: a whole-number scale,
+// so that card pictures stay sharp, and Qt's own texts in Czech.
+
+#include <QByteArray>
+
+class QCoreApplication;
+class QTranslator;
+
+namespace prostredi {
+
+// Before the application object exists: the desktop's scale rounded to a
+// whole number (1.25 to 1, 1.5 to 2), so that every pixel of a card picture
+// becomes an equal square block. The platform's own factor is rounded by Qt;
+// the factors a desktop or the player sets in QT_SCALE_FACTOR and
+// QT_SCREEN_SCALE_FACTORS, which Qt takes as they are, are rounded here.
+void celeMeritko();
+
+// A value of those variables ("1.5", "eDP-1=1.25;HDMI-1=2") with every
+// factor rounded to a whole number, at least 1. Parts that hold no number
+// stay as they are, for Qt to judge.
+QByteArray zaokrouhli(const QByteArray& hodnota);
+
+// Loads Qt's Czech translation (the texts of context menus and number
+// fields), whatever the locale, and gives it, owned by `app`. Without it
+// (nullptr) the program runs on with those texts in English.
+QTranslator* cestina(QCoreApplication& app);
+
+}  // namespace prostredi
