@@ -162,7 +162,7 @@ void TForm1::FormCreate()
     }
 
     hra.ovladani.label13 = hra.dat;
-    zmena();
+    ukazOvladani();
     ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
     malbal();
 
@@ -251,17 +251,20 @@ void TForm1::nakresliObraz(int n)
 void TForm1::Button1Click()
 {
     hra.Button1Click();
+    preplanuj();
 }
 
 void TForm1::Start1Click()
 {
     hra.Button1Click();
+    preplanuj();
 }
 
 void TForm1::Button2Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hra.Button2Click();
+    preplanuj();
     ui->Button1->setFocus();
     QApplication::restoreOverrideCursor();
 }
@@ -290,18 +293,25 @@ void TForm1::Timer1Timer()
     // does not push every later tick back.
     posledniTik_ = std::max(planovano_, Budik::ted() - 1000000);
     hra.Timer1Timer();
-    zmena();
+    preplanuj();
 }
 
-void TForm1::Image7Click() { hra.klikNa(1); }
-void TForm1::Image8Click() { hra.klikNa(2); }
-void TForm1::Image9Click() { hra.klikNa(3); }
-void TForm1::Image10Click() { hra.klikNa(4); }
-void TForm1::Image11Click() { hra.klikNa(5); }
+void TForm1::klikNa(int sloupec)
+{
+    hra.klikNa(sloupec);
+    preplanuj();
+}
+
+void TForm1::Image7Click() { klikNa(1); }
+void TForm1::Image8Click() { klikNa(2); }
+void TForm1::Image9Click() { klikNa(3); }
+void TForm1::Image10Click() { klikNa(4); }
+void TForm1::Image11Click() { klikNa(5); }
 
 void TForm1::FormKeyDown(QKeyEvent* e)
 {
     hra.FormKeyDown(sloupecKlavesy(e));
+    preplanuj();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -357,6 +367,9 @@ double TForm1::ted()
 
 void TForm1::pumpa()
 {
+    // The computer has just moved its moment: the clock wakes by the new one
+    // while the waiting events run.
+    preplanuj();
     QCoreApplication::processEvents();
 }
 
@@ -376,9 +389,9 @@ void TForm1::nakresli(game::Strana s, int n)
     nakresliObraz(s == game::Strana::Pocitac ? n + 1 : 12 - n);
 }
 
-void TForm1::zmena()
+void TForm1::ukazOvladani()
 {
-    // Only what changed is touched: this runs on every tick of the clock.
+    // Only what changed is touched: this runs on every step of the countdown.
     const game::Ovladani& o = hra.ovladani;
     if (o.button1 != zobrazeno_.button1) {
         const QString titulek = q(o.button1);
@@ -398,7 +411,11 @@ void TForm1::zmena()
         ui->Label13->adjustSize();
     }
     zobrazeno_ = o;
-    if (!o.timer1) {
+}
+
+void TForm1::preplanuj()
+{
+    if (!hra.ovladani.timer1) {
         Timer1.zrus();
         return;
     }
@@ -413,13 +430,10 @@ void TForm1::zmena()
     Timer1.nastav(planovano_);
 }
 
-void TForm1::preplanuj()
-{
-    zmena();
-}
-
 void TForm1::oznam(game::Vitez v)
 {
+    // The game is over: no tick may come while the message is shown.
+    preplanuj();
     if (v == game::Vitez::Pocitac)
         zpravy::ukaz(QStringLiteral("Vyhrál jsem"), zpravy::Druh::Varovani, this);
     else

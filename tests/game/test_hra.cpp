@@ -38,7 +38,7 @@ struct Okno : game::Okno {
     void ukazHromadu() override {}
     void ukazPrazdneMisto() override {}
     void nakresli(Strana, int) override { ++kresleni; }
-    void zmena() override {}
+    void ukazOvladani() override {}
     void oznam(Vitez v) override { oznameni.push_back(v); }
 };
 

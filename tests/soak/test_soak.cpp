@@ -146,7 +146,7 @@ private:
             porucha("pile " + std::to_string(n) + " drawn");
     }
 
-    void zmena() override { zarad(Po::Zmene); }
+    void ukazOvladani() override { zarad(Po::Zmene); }
 
     void oznam(Vitez v) override
     {
