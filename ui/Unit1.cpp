@@ -289,9 +289,7 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::Timer1Timer()
 {
-    // Ticks keep to their millisecond grid: a wake-up that came a little late
-    // does not push every later tick back.
-    posledniTik_ = std::max(planovano_, Budik::ted() - 1000000);
+    posledniTik_ = budik::tik(planovano_, Budik::ted());
     hra.Timer1Timer();
     preplanuj();
 }
@@ -415,18 +413,12 @@ void TForm1::ukazOvladani()
 
 void TForm1::preplanuj()
 {
-    if (!hra.ovladani.timer1) {
+    const std::optional<std::int64_t> kdy = budik::dalsi(hra.dalsiTik() * 86400e9, posledniTik_);
+    if (!kdy) {
         Timer1.zrus();
         return;
     }
-    // A microsecond past the moment, so that the computer's look, which wants
-    // its delay strictly over, is not woken a hair too early. Ticks come at
-    // most once a millisecond, as the clock's designed tick did: with no delay
-    // the computer looks on every millisecond.
-    constexpr std::int64_t MS = 1000000;
-    constexpr std::int64_t US = 1000;
-    const double termin = std::min(hra.dalsiTik() * 86400e9, 9.2e18);
-    planovano_ = std::max(static_cast<std::int64_t>(std::ceil(termin)) + US, posledniTik_ + MS);
+    planovano_ = *kdy;
     Timer1.nastav(planovano_);
 }
 
