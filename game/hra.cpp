@@ -108,7 +108,7 @@ void Hra::hazeni()
     stul.hromada = karta;
     okno_.ukazHromadu();
     p.odeber();
-    okno_.nakresli(Strana::Pocitac, 6 - (odpoved[2] - '0'));
+    okno_.nakresli(Strana::Pocitac, cisloHromadky(odpoved[2] - '0'));
 
     if (dohrano == 1 || !pocitacVyhral(stul)) {
         reset();
@@ -162,7 +162,7 @@ void Hra::klikNa(int sloupec)
 {
     if (!ovladani.timer1)
         return;
-    hodZ(stul.hrac(6 - sloupec));
+    hodZ(stul.hrac(cisloHromadky(sloupec)));
     klik();
 }
 
@@ -183,7 +183,7 @@ void Hra::FormKeyDown(int sloupec)
     if (!ovladani.timer1)
         return;
     if (sloupec >= 1 && sloupec <= 5) {
-        hodZ(stul.hrac(6 - sloupec));
+        hodZ(stul.hrac(cisloHromadky(sloupec)));
         skladani2();
         // The player's last card ends the game before the computer may look,
         // as on the click path.

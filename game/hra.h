@@ -11,7 +11,6 @@
 
 namespace game {
 
-enum class Strana { Pocitac, Hrac };
 enum class Vitez { Pocitac, Hrac };
 
 // The controls whose captions and enabled states tell the phase of the game

@@ -243,7 +243,8 @@ void TForm1::kresleni11() { kresli(11, hra.stul.hrac1); }
 
 void TForm1::nakresliObraz(int n)
 {
-    const game::Hromadka& h = n <= 6 ? hra.stul.pocitac(n - 1) : hra.stul.hrac(12 - n);
+    const game::MistoHromadky m = game::hromadkaObrazu(n);
+    const game::Hromadka& h = m.strana == game::Strana::Pocitac ? hra.stul.pocitac(m.cislo) : hra.stul.hrac(m.cislo);
     load(q(h.vrch()));
     kresli(n, h);
 }
@@ -384,7 +385,7 @@ void TForm1::ukazPrazdneMisto()
 
 void TForm1::nakresli(game::Strana s, int n)
 {
-    nakresliObraz(s == game::Strana::Pocitac ? n + 1 : 12 - n);
+    nakresliObraz(game::obrazHromadky(s, n));
 }
 
 void TForm1::ukazOvladani()
