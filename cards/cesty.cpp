@@ -17,6 +17,16 @@ bool predKodu(const QList<uint>& a, const QList<uint>& b)
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }
 
+// Each code point by its own simple upper-case form, one for one: "ß" stays
+// "ß" where QString::toUpper would make it "SS".
+QList<uint> velke(const QString& jmeno)
+{
+    QList<uint> kody = jmeno.toUcs4();
+    for (uint& kod : kody)
+        kod = QChar::toUpper(char32_t(kod));
+    return kody;
+}
+
 }  // namespace
 
 QList<Polozka> vypis(const QString& slozka)
@@ -40,7 +50,7 @@ QList<Polozka> vypis(const QStringList& slozky)
             QDir::NoSort);
         for (const QFileInfo& zaznam : zaznamy) {
             const QString jmeno = zaznam.fileName();
-            klice.append({jmeno.toUpper().toUcs4(), jmeno.toUcs4(), {jmeno, zaznam.isDir(), koren}});
+            klice.append({velke(jmeno), jmeno.toUcs4(), {jmeno, zaznam.isDir(), koren}});
         }
     }
     std::stable_sort(klice.begin(), klice.end(), [](const Klic& a, const Klic& b) {

@@ -14,8 +14,9 @@ struct Polozka {
 };
 
 // Every entry of `slozka` except "." and "..", hidden ones (names starting
-// with ".") included, ordered by the upper-case forms of the names compared
-// code point by code point, ties broken by the exact name.
+// with ".") included, ordered by the names compared code point by code point,
+// each by its simple upper-case form ("ß" stays "ß"), ties broken by the
+// exact name.
 // A folder that does not exist or cannot be read lists nothing.
 QList<Polozka> vypis(const QString& slozka);
 // The entries of several folders in one listing, in that order; an entry

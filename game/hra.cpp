@@ -25,7 +25,7 @@ void Hra::reset()
     ovladani.label13 = dat;
     casodpoctu = okno_.ted();
     ovladani.timer1 = true;
-    okno_.zmena();
+    okno_.ukazOvladani();
 }
 
 void Hra::Button1Click(Odesilatel odesilatel)
@@ -35,7 +35,7 @@ void Hra::Button1Click(Odesilatel odesilatel)
         reset();
         ovladani.button1 = STOP;
         ovladani.button2Povolen = false;
-        okno_.zmena();
+        okno_.ukazOvladani();
         stul.hromada = stul.balik[stul.pozice];
         okno_.ukazHromadu();
         if (++stul.pozice == 75)
@@ -48,7 +48,7 @@ void Hra::Button1Click(Odesilatel odesilatel)
         ovladani.timer1 = false;
         ovladani.button2Povolen = true;
         ovladani.button1 = POKRACOVAT;
-        okno_.zmena();
+        okno_.ukazOvladani();
     } else if (ovladani.button1 == POKRACOVAT) {
         const double ted = okno_.ted();
         casodpoctu = ted + posunodpoctu;
@@ -56,7 +56,7 @@ void Hra::Button1Click(Odesilatel odesilatel)
         ovladani.timer1 = true;
         ovladani.button2Povolen = false;
         ovladani.button1 = STOP;
-        okno_.zmena();
+        okno_.ukazOvladani();
     }
 }
 
@@ -70,7 +70,7 @@ void Hra::Timer1Timer()
         return;
     if (dohrano == 0 && okno_.ted() >= casodpoctu + SEKUNDA) {
         --ovladani.label13;
-        okno_.zmena();
+        okno_.ukazOvladani();
         if (ovladani.label13 == 0)
             Button1Click(Odesilatel::Timer1);
         casodpoctu = okno_.ted();
@@ -108,7 +108,7 @@ void Hra::hazeni()
     stul.hromada = karta;
     okno_.ukazHromadu();
     p.odeber();
-    okno_.nakresli(Strana::Pocitac, 6 - (odpoved[2] - '0'));
+    okno_.nakresli(Strana::Pocitac, cisloHromadky(odpoved[2] - '0'));
 
     if (dohrano == 1 || !pocitacVyhral(stul)) {
         reset();
@@ -122,7 +122,7 @@ void Hra::hazeni()
     ovladani.timer1 = false;
     ovladani.button2Povolen = true;
     ovladani.button1Povolen = false;
-    okno_.zmena();
+    okno_.ukazOvladani();
     okno_.oznam(Vitez::Pocitac);
     dohrano = 1;
 }
@@ -162,7 +162,7 @@ void Hra::klikNa(int sloupec)
 {
     if (!ovladani.timer1)
         return;
-    hodZ(stul.hrac(6 - sloupec));
+    hodZ(stul.hrac(cisloHromadky(sloupec)));
     klik();
 }
 
@@ -183,7 +183,7 @@ void Hra::FormKeyDown(int sloupec)
     if (!ovladani.timer1)
         return;
     if (sloupec >= 1 && sloupec <= 5) {
-        hodZ(stul.hrac(6 - sloupec));
+        hodZ(stul.hrac(cisloHromadky(sloupec)));
         skladani2();
         // The player's last card ends the game before the computer may look,
         // as on the click path.
@@ -204,7 +204,7 @@ void Hra::vyhraHrace()
     ovladani.button2Povolen = true;
     ovladani.button1Povolen = false;
     dohrano = 1;
-    okno_.zmena();
+    okno_.ukazOvladani();
     okno_.oznam(Vitez::Hrac);
 }
 
@@ -216,7 +216,7 @@ void Hra::Button2Click()
     rozdat();
     ovladani.button1 = START;
     ovladani.button1Povolen = true;
-    okno_.zmena();
+    okno_.ukazOvladani();
 }
 
 void Hra::rozdat()

@@ -11,7 +11,6 @@
 
 namespace game {
 
-enum class Strana { Pocitac, Hrac };
 enum class Vitez { Pocitac, Hrac };
 
 // The controls whose captions and enabled states tell the phase of the game
@@ -29,7 +28,9 @@ inline const std::string START = "&Start";
 inline const std::string STOP = "S&top";
 inline const std::string POKRACOVAT = "Po&kračovat";
 
-// What the race needs from the window.
+// What the race needs from the window. The window also plans the clock's
+// next wake-up, from dalsiTik(), whenever events may run next: on leaving each
+// of its handlers that calls into the race, and on entering pumpa() and oznam().
 class Okno {
 public:
     virtual ~Okno() = default;
@@ -38,7 +39,7 @@ public:
     virtual void ukazHromadu() = 0;              // the heap shows stul.hromada
     virtual void ukazPrazdneMisto() = 0;         // the heap shows the empty place
     virtual void nakresli(Strana s, int n) = 0;  // pile n (1 .. 5) of side s
-    virtual void zmena() = 0;                    // Ovladani or a clock moment changed
+    virtual void ukazOvladani() = 0;             // the controls show `ovladani` anew
     virtual void oznam(Vitez v) = 0;             // the winner's message; returns when closed
 };
 

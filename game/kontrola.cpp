@@ -6,7 +6,7 @@ std::string kontrola(const Stul& stul, std::string_view rankHromady)
 {
     const int h = conv(rankHromady);
     for (int sloupec = 1; sloupec <= 5; ++sloupec) {
-        const Hromadka& p = stul.pocitac(6 - sloupec);
+        const Hromadka& p = stul.pocitac(cisloHromadky(sloupec));
         if (p.prazdna())
             continue;
         if (pasuje(conv(std::string_view(p.vrch()).substr(0, 1)), h))
@@ -17,7 +17,7 @@ std::string kontrola(const Stul& stul, std::string_view rankHromady)
 
 Hromadka& hromadkaSloupce(Stul& stul, char sloupec)
 {
-    return stul.pocitac(6 - (sloupec - '0'));
+    return stul.pocitac(cisloHromadky(sloupec - '0'));
 }
 
 }  // namespace game

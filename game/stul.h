@@ -8,6 +8,29 @@
 
 namespace game {
 
+enum class Strana { Pocitac, Hrac };
+
+// Where the piles lie. The table's columns count 1 .. 5 from the left; a pile
+// is numbered by its size at the deal, and both rows put the five-card pile
+// on the left, so the pile in column 1 is number 5.
+constexpr int cisloHromadky(int sloupec) { return 6 - sloupec; }
+
+// The main window's images of the piles: Image2 .. Image6 show pocitac1 ..
+// pocitac5, Image7 .. Image11 show hrac5 .. hrac1.
+constexpr int obrazHromadky(Strana s, int n) { return s == Strana::Pocitac ? n + 1 : 12 - n; }
+
+struct MistoHromadky {
+    Strana strana;
+    int cislo;
+    friend constexpr bool operator==(const MistoHromadky&, const MistoHromadky&) = default;
+};
+
+// The pile that image `obraz` (2 .. 11) shows.
+constexpr MistoHromadky hromadkaObrazu(int obraz)
+{
+    return obraz <= 6 ? MistoHromadky{Strana::Pocitac, obraz - 1} : MistoHromadky{Strana::Hrac, 12 - obraz};
+}
+
 // A pile of 1 to 5 slots. Slot 1 is the face-up top card; the cards always
 // fill slots 1 .. k without a gap, so a pile whose slot 1 is empty is empty.
 struct Hromadka {

@@ -70,6 +70,31 @@ std::string slozkaSouboru(const std::string& cesta)
     return cesta.substr(0, lomitko);
 }
 
+// The file a rewrite really replaces: `cesta` itself, or, when it is a symbolic
+// link, the end of its chain of links, each relative link read from the folder
+// it lies in. Replacing the link itself would turn it into a plain file and
+// leave the file it led to stale. A link to nothing gives the missing file it
+// names, which the rewrite then creates like any missing settings file.
+// Nothing for a loop, or a chain longer than the system itself follows.
+std::optional<std::string> konecOdkazu(std::string cesta)
+{
+    for (int odkazu = 0; odkazu <= 40; ++odkazu) {
+        struct stat st {};
+        if (::lstat(cesta.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return cesta;
+        char buf[4096];
+        ssize_t n = ::readlink(cesta.c_str(), buf, sizeof buf);
+        if (n <= 0 || static_cast<size_t>(n) >= sizeof buf) return std::nullopt;
+        std::string cil(buf, static_cast<size_t>(n));
+        if (cil[0] == '/') {
+            cesta = cil;
+        } else {
+            const std::string slozka = slozkaSouboru(cesta);
+            cesta = (slozka == "/" ? slozka : slozka + "/") + cil;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> precti(const std::string& cesta)
@@ -93,8 +118,12 @@ std::optional<std::string> prectiProZapis(const std::string& cesta)
     return obsah;
 }
 
-bool nahrad(const std::string& cesta, std::string_view obsah)
+bool nahrad(const std::string& soubor, std::string_view obsah)
 {
+    const std::optional<std::string> konec = konecOdkazu(soubor);
+    if (!konec) return false;
+    const std::string& cesta = *konec;
+
     struct stat st {};
     bool existuje = ::stat(cesta.c_str(), &st) == 0;
     if (!existuje && errno != ENOENT) return false;

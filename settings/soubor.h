@@ -22,6 +22,10 @@ std::optional<std::string> prectiProZapis(const std::string& cesta);
 // flushed to the disk and renamed over the old one, taking the old file's
 // permission bits. On failure (false) the old file is untouched and the
 // temporary file is gone.
+// A symbolic link (or a chain of them) stays: the file it leads to is replaced,
+// with the temporary file in that file's folder, and a link to a missing file
+// creates that file. A loop of links, or a folder at the end that cannot be
+// written, is a failure.
 bool nahrad(const std::string& cesta, std::string_view obsah);
 
 }  // namespace ini

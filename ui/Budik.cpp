@@ -1,6 +1,9 @@
 #include "ui/Budik.h"
 
 #include <QSocketNotifier>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sys/timerfd.h>
 #include <time.h>
 #include <unistd.h>
@@ -55,3 +58,21 @@ void Budik::prectiAZvon()
         return;
     emit zvoni();
 }
+
+namespace budik {
+
+std::int64_t tik(std::int64_t planovano, std::int64_t ted)
+{
+    return std::max(planovano, ted - MS);
+}
+
+std::optional<std::int64_t> dalsi(double termin, std::int64_t posledniTik)
+{
+    if (termin == std::numeric_limits<double>::infinity())
+        return std::nullopt;
+    // A moment beyond the clock's range (a delay of years) rings at its end.
+    const double doKonce = std::min(termin, 9.2e18);
+    return std::max(static_cast<std::int64_t>(std::ceil(doKonce)) + US, posledniTik + MS);
+}
+
+}  // namespace budik

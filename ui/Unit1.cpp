@@ -163,7 +163,7 @@ void TForm1::FormCreate()
     }
 
     hra.ovladani.label13 = hra.dat;
-    zmena();
+    ukazOvladani();
     ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
     malbal();
 
@@ -240,7 +240,8 @@ void TForm1::kresleni11() { kresli(11, hra.stul.hrac1); }
 
 void TForm1::nakresliObraz(int n)
 {
-    const game::Hromadka& h = n <= 6 ? hra.stul.pocitac(n - 1) : hra.stul.hrac(12 - n);
+    const game::MistoHromadky m = game::hromadkaObrazu(n);
+    const game::Hromadka& h = m.strana == game::Strana::Pocitac ? hra.stul.pocitac(m.cislo) : hra.stul.hrac(m.cislo);
     load(q(h.vrch()));
     kresli(n, h);
 }
@@ -248,17 +249,20 @@ void TForm1::nakresliObraz(int n)
 void TForm1::Button1Click()
 {
     hra.Button1Click();
+    preplanuj();
 }
 
 void TForm1::Start1Click()
 {
     hra.Button1Click();
+    preplanuj();
 }
 
 void TForm1::Button2Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hra.Button2Click();
+    preplanuj();
     ui->Button1->setFocus();
     QApplication::restoreOverrideCursor();
 }
@@ -283,22 +287,27 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::Timer1Timer()
 {
-    // Ticks keep to their millisecond grid: a wake-up that came a little late
-    // does not push every later tick back.
-    posledniTik_ = std::max(planovano_, Budik::ted() - 1000000);
+    posledniTik_ = budik::tik(planovano_, Budik::ted());
     hra.Timer1Timer();
-    zmena();
+    preplanuj();
 }
 
-void TForm1::Image7Click() { hra.klikNa(1); }
-void TForm1::Image8Click() { hra.klikNa(2); }
-void TForm1::Image9Click() { hra.klikNa(3); }
-void TForm1::Image10Click() { hra.klikNa(4); }
-void TForm1::Image11Click() { hra.klikNa(5); }
+void TForm1::klikNa(int sloupec)
+{
+    hra.klikNa(sloupec);
+    preplanuj();
+}
+
+void TForm1::Image7Click() { klikNa(1); }
+void TForm1::Image8Click() { klikNa(2); }
+void TForm1::Image9Click() { klikNa(3); }
+void TForm1::Image10Click() { klikNa(4); }
+void TForm1::Image11Click() { klikNa(5); }
 
 void TForm1::FormKeyDown(QKeyEvent* e)
 {
     hra.FormKeyDown(sloupecKlavesy(e));
+    preplanuj();
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -354,6 +363,9 @@ double TForm1::ted()
 
 void TForm1::pumpa()
 {
+    // The computer has just moved its moment: the clock wakes by the new one
+    // while the waiting events run.
+    preplanuj();
     QCoreApplication::processEvents();
 }
 
@@ -370,12 +382,12 @@ void TForm1::ukazPrazdneMisto()
 
 void TForm1::nakresli(game::Strana s, int n)
 {
-    nakresliObraz(s == game::Strana::Pocitac ? n + 1 : 12 - n);
+    nakresliObraz(game::obrazHromadky(s, n));
 }
 
-void TForm1::zmena()
+void TForm1::ukazOvladani()
 {
-    // Only what changed is touched: this runs on every tick of the clock.
+    // Only what changed is touched: this runs on every step of the countdown.
     const game::Ovladani& o = hra.ovladani;
     if (o.button1 != zobrazeno_.button1) {
         const QString titulek = q(o.button1);
@@ -395,28 +407,23 @@ void TForm1::zmena()
         ui->Label13->adjustSize();
     }
     zobrazeno_ = o;
-    if (!o.timer1) {
-        Timer1.zrus();
-        return;
-    }
-    // A microsecond past the moment, so that the computer's look, which wants
-    // its delay strictly over, is not woken a hair too early. Ticks come at
-    // most once a millisecond, as the clock's designed tick did: with no delay
-    // the computer looks on every millisecond.
-    constexpr std::int64_t MS = 1000000;
-    constexpr std::int64_t US = 1000;
-    const double termin = std::min(hra.dalsiTik() * 86400e9, 9.2e18);
-    planovano_ = std::max(static_cast<std::int64_t>(std::ceil(termin)) + US, posledniTik_ + MS);
-    Timer1.nastav(planovano_);
 }
 
 void TForm1::preplanuj()
 {
-    zmena();
+    const std::optional<std::int64_t> kdy = budik::dalsi(hra.dalsiTik() * 86400e9, posledniTik_);
+    if (!kdy) {
+        Timer1.zrus();
+        return;
+    }
+    planovano_ = *kdy;
+    Timer1.nastav(planovano_);
 }
 
 void TForm1::oznam(game::Vitez v)
 {
+    // The game is over: no tick may come while the message is shown.
+    preplanuj();
     if (v == game::Vitez::Pocitac)
         zpravy::ukaz(QStringLiteral("Vyhrál jsem"), zpravy::Druh::Varovani, this);
     else

@@ -71,7 +71,9 @@ public:
     void Button2Click();
     void Timer1Timer();
 
-    // The clock's next wake-up planned anew, after the computer's delay changed.
+    // The clock's next wake-up planned from the race's moments: the one place
+    // that sets or stops Timer1. Called whenever events may run next, and by
+    // the settings dialog after the computer's delay changed.
     void preplanuj();
 
 protected:
@@ -82,6 +84,7 @@ protected:
 private:
     void FormCreate();
     void FormKeyDown(QKeyEvent* e);
+    void klikNa(int sloupec);
     void Image7Click();
     void Image8Click();
     void Image9Click();
@@ -102,7 +105,7 @@ private:
     void ukazHromadu() override;
     void ukazPrazdneMisto() override;
     void nakresli(game::Strana s, int n) override;
-    void zmena() override;
+    void ukazOvladani() override;
     void oznam(game::Vitez v) override;
 
     std::unique_ptr<Ui::TForm1> ui;

@@ -36,6 +36,33 @@ TEST(Vypis, OrdersByUpperCaseCodePointsThenExactName)
               (QStringList{".hidden", "A", "a", "b", "z", "Č", "\uFF21", "\U0001F600"}));
 }
 
+TEST(Vypis, ComparesBySimpleUpperCaseOfEachCharacter)
+{
+    // Each character is compared by its own upper-case letter, one code point
+    // for one: "ß" stays U+00DF (after "Z"), not "SS"; "ŉ" stays U+0149, not
+    // "ʼN". Letters beyond U+FFFF map too (Deseret "𐐨" to "𐐀").
+    struct Pripad {
+        std::vector<const char*> poradi;   // the names, in listing order
+    };
+    const Pripad pripady[] = {
+        {{"sr", "SS", "ST", "Z", "ß", "Č"}},
+        {{"N", "O", "ŉ", "Ő"}},
+        {{"Ǆ", "ǅ", "ǆ", "ǈ"}},
+        {{"\U00010400", "\U00010428", "\U00010401"}},
+        {{"a\uFF21x", "a\U00010428", "a\U00010401"}},
+    };
+    for (const auto& p : pripady) {
+        QTemporaryDir d;
+        ASSERT_TRUE(d.isValid());
+        QStringList cekane;
+        for (const char* n : p.poradi)
+            cekane << QString::fromUtf8(n);
+        for (auto it = cekane.crbegin(); it != cekane.crend(); ++it)
+            soubor(d.filePath(*it));
+        EXPECT_EQ(jmena(cesty::vypis(d.path())), cekane);
+    }
+}
+
 TEST(Vypis, FolderFlagFollowsLinksAndSurvivesBrokenOnes)
 {
     QTemporaryDir d;

@@ -38,7 +38,7 @@ struct Okno : game::Okno {
     void ukazHromadu() override {}
     void ukazPrazdneMisto() override {}
     void nakresli(Strana, int) override { ++kresleni; }
-    void zmena() override {}
+    void ukazOvladani() override {}
     void oznam(Vitez v) override { oznameni.push_back(v); }
 };
 
@@ -53,7 +53,7 @@ Nahoda nahoda(unsigned seminko)
 void hromadky(Stul& s, Hromadka& (Stul::*strana)(int), std::array<const char*, 5> zleva)
 {
     for (int sloupec = 1; sloupec <= 5; ++sloupec) {
-        Hromadka& p = (s.*strana)(6 - sloupec);
+        Hromadka& p = (s.*strana)(cisloHromadky(sloupec));
         p.karty = {};
         p.slot(1) = zleva[sloupec - 1];
     }

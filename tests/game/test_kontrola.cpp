@@ -10,7 +10,7 @@ Stul stul(std::array<const char*, 5> zleva)
 {
     Stul s;
     for (int sloupec = 1; sloupec <= 5; ++sloupec)
-        s.pocitac(6 - sloupec).slot(1) = zleva[sloupec - 1];
+        s.pocitac(cisloHromadky(sloupec)).slot(1) = zleva[sloupec - 1];
     return s;
 }
 }  // namespace

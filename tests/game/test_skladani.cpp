@@ -77,3 +77,24 @@ TEST(Skladani, TopCardLeavesAndTheRestMovesUp)
     jedna.odeber();
     EXPECT_TRUE(jedna.prazdna());
 }
+
+TEST(Stul, EachPileHasItsColumnAndImage)
+{
+    struct Pripad {
+        Strana strana;
+        int cislo, sloupec, obraz;
+    };
+    // The table of the piles: the rows mirror each other across the table.
+    const Pripad pripady[] = {
+        {Strana::Pocitac, 5, 1, 6}, {Strana::Pocitac, 4, 2, 5}, {Strana::Pocitac, 3, 3, 4},
+        {Strana::Pocitac, 2, 4, 3}, {Strana::Pocitac, 1, 5, 2}, {Strana::Hrac, 5, 1, 7},
+        {Strana::Hrac, 4, 2, 8},    {Strana::Hrac, 3, 3, 9},    {Strana::Hrac, 2, 4, 10},
+        {Strana::Hrac, 1, 5, 11},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE("Image" + std::to_string(p.obraz));
+        EXPECT_EQ(cisloHromadky(p.sloupec), p.cislo);
+        EXPECT_EQ(obrazHromadky(p.strana, p.cislo), p.obraz);
+        EXPECT_TRUE((hromadkaObrazu(p.obraz) == MistoHromadky{p.strana, p.cislo}));
+    }
+}

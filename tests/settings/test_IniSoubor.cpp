@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -381,6 +382,126 @@ TEST_F(SettingsFile, FailedWriteThrowsAndLeavesEverythingAsItWas)
             EXPECT_EQ(bajty(), pred);
         }
         EXPECT_EQ(jmenaVeSlozce(), jmenaPred);  // no temporary file left behind
+    }
+}
+
+// A settings file that is a symbolic link, or a chain of them, keeps its links:
+// the file at the end of the chain is replaced in its own folder, a relative
+// link read from the folder the link lies in. A link to nothing gets its file.
+TEST_F(SettingsFile, ALinkedFileIsReplacedWhereTheLinkLeadsAndTheLinkStays)
+{
+    struct Pripad {
+        std::string jmeno;
+        std::vector<std::pair<std::string, std::string>> odkazy;  // link (below the folder), its text
+        std::string cil;                                           // the file, below the folder
+        bool existuje;
+    };
+    const std::string jinde = "jinde/skutecny.dat";
+    const std::vector<Pripad> pripady = {
+        {"absolute link", {{"Frndal.dat", "@/" + jinde}}, jinde, true},
+        {"relative link", {{"Frndal.dat", jinde}}, jinde, true},
+        {"chain, the second link relative to its own folder",
+         {{"Frndal.dat", "odkazy/dalsi"}, {"odkazy/dalsi", "../" + jinde}}, jinde, true},
+        {"link to a missing file", {{"Frndal.dat", "jinde/novy.dat"}}, "jinde/novy.dat", false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        TearDown();
+        SetUp();
+        fs::create_directory(slozka / "jinde");
+        fs::create_directory(slozka / "odkazy");
+        for (const auto& [odkaz, text] : p.odkazy)
+            fs::create_symlink(text[0] == '@' ? slozka.string() + text.substr(1) : text, slozka / odkaz);
+        const fs::path cil = slozka / p.cil;
+        if (p.existuje) {
+            std::ofstream(cil, std::ios::binary) << "[nastaveni]\r\ndat=1\r\n";
+            fs::permissions(cil, fs::perms(0640));
+        }
+
+        IniSoubor(cesta).WriteInteger(kSekce, "dat", 2);
+
+        std::ifstream f(cil, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(f), {}), "[nastaveni]\r\ndat=2\r\n");
+        if (p.existuje) {
+            EXPECT_EQ(fs::status(cil).permissions(), fs::perms(0640));
+        }
+        std::set<std::string> cekane{"jinde", "odkazy", p.cil};
+        for (const auto& [odkaz, text] : p.odkazy) {
+            EXPECT_TRUE(fs::is_symlink(slozka / odkaz)) << odkaz;
+            cekane.insert(odkaz);
+        }
+        std::set<std::string> vsechna;  // no temporary file left anywhere
+        for (const auto& e : fs::recursive_directory_iterator(slozka))
+            vsechna.insert(e.path().lexically_relative(slozka).string());
+        EXPECT_EQ(vsechna, cekane);
+    }
+}
+
+// Where the end of the chain cannot be written, writing fails as for a plain
+// file, and the links and whatever they lead to stay as they were.
+TEST_F(SettingsFile, ALinkThatLeadsNowhereWritableThrowsAndStays)
+{
+    struct Pripad {
+        std::string jmeno;
+        std::function<void()> priprav;
+        bool jenBezRoota = false;
+    };
+    const std::vector<Pripad> pripady = {
+        {"link to itself", [&] { fs::create_symlink("Frndal.dat", cesta); }},
+        {"loop of two", [&] {
+             fs::create_symlink("druhy", cesta);
+             fs::create_symlink("Frndal.dat", slozka / "druhy");
+         }},
+        {"link into a missing folder", [&] { fs::create_symlink("nic/Frndal.dat", cesta); }},
+        {"link to a folder", [&] {
+             fs::create_directory(slozka / "jinde");
+             fs::create_symlink("jinde", cesta);
+         }},
+        {"link to a read-only file", [&] {
+             fs::create_directory(slozka / "jinde");
+             std::ofstream(slozka / "jinde/ro.dat") << "[nastaveni]\r\n";
+             fs::permissions(slozka / "jinde/ro.dat", fs::perms(0444));
+             fs::create_symlink("jinde/ro.dat", cesta);
+         }},
+        {"link into a read-only folder", [&] {
+             fs::create_directory(slozka / "jinde");
+             std::ofstream(slozka / "jinde/f.dat") << "[nastaveni]\r\n";
+             fs::permissions(slozka / "jinde", fs::perms(0555));
+             fs::create_symlink("jinde/f.dat", cesta);
+         }, true},
+    };
+    // Every entry below the folder, with what a link says and what a file holds.
+    std::function<void(const fs::path&, std::vector<std::string>&)> projdi =
+        [&](const fs::path& kde, std::vector<std::string>& v) {
+            for (const auto& e : fs::directory_iterator(kde)) {
+                const fs::file_status st = fs::symlink_status(e.path());
+                std::string radek = e.path().lexically_relative(slozka).string();
+                if (fs::is_symlink(st)) {
+                    radek += " -> " + fs::read_symlink(e.path()).string();
+                } else if (fs::is_regular_file(st)) {
+                    std::ifstream f(e.path(), std::ios::binary);
+                    radek += ": " + std::string(std::istreambuf_iterator<char>(f), {});
+                } else if (fs::is_directory(st)) {
+                    projdi(e.path(), v);
+                }
+                v.push_back(radek);
+            }
+        };
+    auto stav = [&] {
+        std::vector<std::string> v;
+        projdi(slozka, v);
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        if (p.jenBezRoota && geteuid() == 0) continue;
+        TearDown();
+        SetUp();
+        p.priprav();
+        const auto pred = stav();
+        EXPECT_THROW(IniSoubor(cesta).WriteString(kSekce, "averz", "Moje"), ChybaZapisu);
+        EXPECT_EQ(stav(), pred);
     }
 }
 

@@ -146,7 +146,7 @@ private:
             porucha("pile " + std::to_string(n) + " drawn");
     }
 
-    void zmena() override { zarad(Po::Zmene); }
+    void ukazOvladani() override { zarad(Po::Zmene); }
 
     void oznam(Vitez v) override
     {
@@ -235,7 +235,7 @@ private:
         int sloupec = nahodne(1, 5);
         if (nahodne(1, 100) <= chytrost_) {
             for (int s = 1; s <= 5; ++s) {
-                const Hromadka& p = hra_.stul.hrac(6 - s);
+                const Hromadka& p = hra_.stul.hrac(cisloHromadky(s));
                 if (!p.prazdna() && pasujeNa(p.vrch(), hra_.stul.hromada)) {
                     sloupec = s;
                     break;
