@@ -9,6 +9,7 @@
 #include "cards/cesty.h"
 #include "game/karta.h"
 #include "ui/TImage.h"
+#include "ui/TSpinEdit.h"
 #include "ui/TUpDown.h"
 #include "ui/Unit1.h"
 #include "ui/vzhled.h"

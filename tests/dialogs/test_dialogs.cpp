@@ -21,6 +21,7 @@
 #include "cards/obrazky.h"
 #include "game/karta.h"
 #include "ui/TImage.h"
+#include "ui/TSpinEdit.h"
 #include "ui/TUpDown.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -254,6 +255,70 @@ TEST_F(Dialogy, UnfinishedNumberCountsAsTheLowerLimit)
     EXPECT_EQ(cti("hodit"), "0");
     EXPECT_EQ(okno->hra.dat, 1);
     EXPECT_EQ(okno->hra.hodit, 0);
+}
+
+// Keys typed into a field stay as typed; leaving the field, or OK, brings the
+// number to the nearer limit, and a text that is no number to the lower one.
+TEST_F(Dialogy, TypedNumbersAreClampedWhenTheFieldIsLeft)
+{
+    struct Pripad {
+        int pole;               // 1 SpinEdit1 (1 .. 10), 2 SpinEdit2 (0 .. 5000)
+        const char* psano;      // typed over the whole text
+        const char* zustane;    // what the field shows while it keeps the focus
+        int hodnota;            // after leaving it
+    };
+    const Pripad pripady[] = {
+        {2, "9000", "9000", 5000}, {1, "15", "15", 10},  {1, "0", "0", 1},     {2, "250", "250", 250},
+        {1, "-", "-", 1},          {2, "", "", 0},       {1, "7x", "7", 7},    {2, "99999999999", "99999999999", 5000},
+        {1, "-3", "-3", 1},        {2, "+12", "+12", 12},
+    };
+    Form2->show();
+    Form2->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.psano);
+        QSpinBox* pole = p.pole == 1 ? Form2->SpinEdit1 : Form2->SpinEdit2;
+        QSpinBox* jine = p.pole == 1 ? Form2->SpinEdit2 : Form2->SpinEdit1;
+        pole->setFocus();
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pole, Qt::Key_Delete);
+        QTest::keyClicks(pole, QString::fromLatin1(p.psano));
+        EXPECT_EQ(pole->findChild<QLineEdit*>()->text(), QString::fromLatin1(p.zustane));
+        jine->setFocus();
+        EXPECT_EQ(pole->value(), p.hodnota);
+        EXPECT_EQ(pole->findChild<QLineEdit*>()->text(), QString::number(p.hodnota));
+    }
+
+    // Typed and confirmed at once: OK takes the text as the player left it.
+    QTest::keyClick(Form2->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Form2->SpinEdit1, QStringLiteral("15"));
+    QTest::keyClick(Form2->SpinEdit2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Form2->SpinEdit2, QStringLiteral("9000"));
+    Form2->Button1->click();
+    EXPECT_EQ(cti("dat"), "10");
+    EXPECT_EQ(cti("hodit"), "5000");
+    EXPECT_EQ(okno->hra.dat, 10);
+    EXPECT_EQ(okno->hra.hodit, 5000);
+}
+
+TEST_F(Dialogy, ArrowKeysStepWithinTheLimits)
+{
+    struct Pripad {
+        int pole;
+        int od;
+        Qt::Key klavesa;
+        int kam;
+    };
+    Form2->show();
+    for (const Pripad& p : {Pripad{1, 10, Qt::Key_Up, 10}, Pripad{1, 10, Qt::Key_Down, 9},
+                            Pripad{1, 1, Qt::Key_Down, 1}, Pripad{2, 5000, Qt::Key_Up, 5000},
+                            Pripad{2, 0, Qt::Key_Down, 0}, Pripad{2, 0, Qt::Key_Up, 1}}) {
+        QSpinBox* pole = p.pole == 1 ? Form2->SpinEdit1 : Form2->SpinEdit2;
+        pole->setValue(p.od);
+        QTest::keyClick(pole, p.klavesa);
+        EXPECT_EQ(pole->value(), p.kam) << p.pole << ' ' << p.od;
+    }
+    Form2->Button2->click();
 }
 
 TEST_F(Dialogy, FaceSetMissingFromTheListAppliesTheEmptyName)
