@@ -71,6 +71,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
 
     okna::vzhledStolu(this);
     setFixedSize(337, 176);
+    // In the middle of the desktop the first time; placed once, it is never
+    // centred again, so it reopens wherever the player left it.
+    okna::doprostred(this);
 
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);

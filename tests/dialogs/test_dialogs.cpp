@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <functional>
@@ -26,6 +28,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/vzhled.h"
 #include "ui/zpravy.h"
 
 namespace {
@@ -98,6 +101,15 @@ QByteArray obsah(const QString& soubor)
 {
     QFile f(soubor);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Where a window of this size stands in the middle of the desktop, with the
+// designed frame about it.
+QPoint stredPlochy(const QWidget& okno)
+{
+    QRect r(QPoint(), okna::vnejsi(okno.size()));
+    r.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    return r.topLeft();
 }
 
 struct Zprava {
@@ -504,7 +516,38 @@ TEST_F(Dialogy, PreviewArrowsStopAtBothEndsAndKeepTheirPlace)
     Form2->Button2->click();
 }
 
+// The dialog comes up in the middle of the desktop, wherever the table is;
+// moved by the player, it reopens where it was left.
+TEST_F(Dialogy, DialogOpensInTheMiddleOfTheDesktopThenWhereItWasLeft)
+{
+    okno->move(0, 0);
+    okno->show();
+    TForm2 dialog(okno.get());
+    dialog.show();
+    EXPECT_EQ(dialog.pos(), stredPlochy(dialog));
+
+    // The window manager moves it: no move() of the program's own.
+    dialog.windowHandle()->setFramePosition(QPoint(40, 50));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.pos(), QPoint(40, 50));
+    dialog.Button2->click();
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.pos(), QPoint(40, 50));
+    dialog.Button2->click();
+}
+
 // ---- The card viewer ----
+
+TEST_F(Dialogy, ViewerOpensInTheMiddleOfTheDesktop)
+{
+    okno->move(0, 0);
+    okno->show();
+    TForm3 prohlizec(okno.get());
+    prohlizec.show();
+    EXPECT_EQ(prohlizec.pos(), stredPlochy(prohlizec));
+    prohlizec.Button1->click();
+}
 
 TEST_F(Dialogy, ViewerCountsMissingPicturesOnEveryShowing)
 {
