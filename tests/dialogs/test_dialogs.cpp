@@ -549,6 +549,20 @@ TEST_F(Dialogy, ViewerOpensInTheMiddleOfTheDesktop)
     prohlizec.Button1->click();
 }
 
+// The viewer has no default button: Enter closes nothing, wherever the focus is.
+TEST_F(Dialogy, EnterDoesNothingInTheViewer)
+{
+    Form3->show();
+    for (QWidget* kde : {static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form3->Button1),
+                         static_cast<QWidget*>(Form3->ComboBox1)})
+        for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(kde, klavesa);
+            EXPECT_TRUE(Form3->isVisible()) << kde->objectName().toStdString() << ' ' << klavesa;
+            Form3->show();
+        }
+    Form3->Button1->click();
+}
+
 TEST_F(Dialogy, ViewerCountsMissingPicturesOnEveryShowing)
 {
     struct Pripad {
