@@ -70,6 +70,8 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     UpDown1 = ui->UpDown1;
 
     okna::vzhledStolu(this);
+    okna::rozbalovaci(ComboBox1);
+    okna::rozbalovaci(ComboBox2);
     setFixedSize(337, 176);
     // In the middle of the desktop the first time; placed once, it is never
     // centred again, so it reopens wherever the player left it.

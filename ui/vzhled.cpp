@@ -1,5 +1,6 @@
 #include "ui/vzhled.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -46,6 +47,13 @@ void vzhledStolu(QWidget* okno)
     okno->setAutoFillBackground(true);
     for (QLabel* popisek : okno->findChildren<QLabel*>())
         popisek->resize(std::max(popisek->width(), popisek->sizeHint().width()), popisek->height());
+}
+
+void rozbalovaci(QComboBox* seznam)
+{
+    // Only this style-sheet property makes such styles honour maxVisibleItems.
+    seznam->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    seznam->setMaxVisibleItems(8);
 }
 
 void doprostred(QWidget* okno)

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QAbstractItemView>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <QToolButton>
@@ -560,6 +562,23 @@ TEST_F(Dialogy, EnterDoesNothingInTheViewer)
             EXPECT_TRUE(Form3->isVisible()) << kde->objectName().toStdString() << ' ' << klavesa;
             Form3->show();
         }
+    Form3->Button1->click();
+}
+
+// The 53 cards drop down as a short list that scrolls, not as a column
+// taller than the screen.
+TEST_F(Dialogy, ViewerListDropsDownAsAShortScrollingList)
+{
+    Form3->show();
+    QComboBox* seznam = Form3->ComboBox1;
+    seznam->showPopup();
+    QWidget* popup = seznam->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    const int radek = seznam->view()->sizeHintForRow(0);
+    EXPECT_LE(popup->height(), 12 * radek + 12) << popup->height();
+    EXPECT_GE(popup->height(), 6 * radek) << popup->height();
+    EXPECT_GT(seznam->view()->verticalScrollBar()->maximum(), 0);
+    seznam->hidePopup();
     Form3->Button1->click();
 }
 
