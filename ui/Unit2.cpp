@@ -8,6 +8,7 @@
 
 #include "cards/cesty.h"
 #include "game/karta.h"
+#include "ui/TGroupBox.h"
 #include "ui/TImage.h"
 #include "ui/TSpinEdit.h"
 #include "ui/TUpDown.h"

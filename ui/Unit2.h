@@ -7,9 +7,9 @@
 #include <memory>
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPushButton;
+class TGroupBox;
 class TImage;
 class TSpinEdit;
 class TUpDown;
@@ -35,7 +35,7 @@ public:
     TSpinEdit* SpinEdit1;
     QLabel* Label1;
     QLabel* Label2;
-    QGroupBox* GroupBox1;
+    TGroupBox* GroupBox1;
     QLabel* Label3;
     TSpinEdit* SpinEdit2;
     QLabel* Label4;

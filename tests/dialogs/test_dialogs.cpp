@@ -24,6 +24,7 @@
 
 #include "cards/obrazky.h"
 #include "game/karta.h"
+#include "ui/TGroupBox.h"
 #include "ui/TImage.h"
 #include "ui/TSpinEdit.h"
 #include "ui/TUpDown.h"
@@ -518,6 +519,64 @@ TEST_F(Dialogy, PreviewArrowsStopAtBothEndsAndKeepTheirPlace)
     Form2->Button2->click();
 }
 
+// "Počítačový hráč" is a classic group box: a dark line with a light one
+// inside it all round, the caption set into the top edge, and the delay's
+// label and field inside, clear of both.
+TEST_F(Dialogy, GroupBoxFramesItsControlsBelowItsCaption)
+{
+    Form2->show();
+    const TGroupBox* box = Form2->GroupBox1;
+    const QImage dialog = Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = box->geometry();
+    auto bod = [&](int x, int y) { return dialog.pixel(r.x() + x, r.y() + y); };
+    const QRgb zelena = qRgb(0, 128, 0), stin = qRgb(128, 128, 128), svetlo = qRgb(255, 255, 255);
+
+    // The top edge, found down the column near the right end.
+    int horni = 0;
+    while (horni < r.height() && bod(r.width() - 10, horni) == zelena)
+        ++horni;
+    ASSERT_LT(horni, 10);
+    EXPECT_EQ(bod(r.width() - 10, horni), stin);
+    EXPECT_EQ(bod(r.width() - 10, horni + 1), svetlo);
+    for (int y = horni + 2; y < r.height() - 2; ++y) {
+        EXPECT_EQ(bod(0, y), stin) << y;
+        EXPECT_EQ(bod(1, y), svetlo) << y;
+        EXPECT_EQ(bod(r.width() - 2, y), stin) << y;
+        EXPECT_EQ(bod(r.width() - 1, y), svetlo) << y;
+    }
+    for (int x = 2; x < r.width() - 2; ++x) {
+        EXPECT_EQ(bod(x, r.height() - 2), stin) << x;
+        EXPECT_EQ(bod(x, r.height() - 1), svetlo) << x;
+    }
+
+    // The caption's ink lies above and below the top edge, which breaks off
+    // for it, and ends above the controls.
+    const int sirka = QFontMetrics(box->font()).horizontalAdvance(box->title());
+    int nad = 0, pod = 0, dole = 0, cara = 0;
+    for (int x = 8; x < 8 + sirka; ++x) {
+        for (int y = 0; y < Form2->SpinEdit2->y(); ++y)
+            if (qGray(bod(x, y)) < 60) {
+                nad += y < horni;
+                pod += y > horni + 1;
+                dole = std::max(dole, y);
+            }
+        cara += bod(x, horni) == stin;
+    }
+    EXPECT_GT(nad, 0);
+    EXPECT_GT(pod, 0);
+    EXPECT_LT(cara, sirka / 2);
+    EXPECT_LT(dole, Form2->SpinEdit2->y());
+    EXPECT_LT(dole, Form2->Label3->y());
+    for (const QWidget* w : {static_cast<const QWidget*>(Form2->Label3), static_cast<const QWidget*>(Form2->SpinEdit2),
+                             static_cast<const QWidget*>(Form2->Label4)}) {
+        EXPECT_EQ(w->parentWidget(), box);
+        EXPECT_TRUE(QRect(2, horni + 2, r.width() - 4, r.height() - horni - 4).contains(w->geometry()))
+            << w->objectName().toStdString();
+    }
+    EXPECT_EQ(Form2->SpinEdit2->geometry(), QRect(81, 16, 57, 22));
+    Form2->Button2->click();
+}
+
 // The dialog comes up in the middle of the desktop, wherever the table is;
 // moved by the player, it reopens where it was left.
 TEST_F(Dialogy, DialogOpensInTheMiddleOfTheDesktopThenWhereItWasLeft)
@@ -578,6 +637,7 @@ TEST_F(Dialogy, ViewerListDropsDownAsAShortScrollingList)
     EXPECT_LE(popup->height(), 12 * radek + 12) << popup->height();
     EXPECT_GE(popup->height(), 6 * radek) << popup->height();
     EXPECT_GT(seznam->view()->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(seznam->view()->verticalScrollBar()->isVisible());
     seznam->hidePopup();
     Form3->Button1->click();
 }
