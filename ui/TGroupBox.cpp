@@ -24,7 +24,7 @@ void TGroupBox::paintEvent(QPaintEvent*)
 
     if (title().isEmpty())
         return;
-    // The caption blots the line out behind it, with a pixel of room at each side.
+    // The caption blots the line out behind it, with two pixels of room at each side.
     const QRect text(8, 0, m.horizontalAdvance(title()), vyska);
     p.fillRect(text.adjusted(-2, 0, 2, 0), palette().color(backgroundRole()));
     p.setPen(palette().color(foregroundRole()));
