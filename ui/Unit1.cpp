@@ -13,6 +13,7 @@
 #include "cards/obrazky.h"
 #include "cards/vyber.h"
 #include "ui/TImage.h"
+#include "ui/klavesy.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
@@ -36,28 +37,10 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int KLIENT_SIRKA = 409;
 constexpr int KLIENT_VYSKA = 390;
 
-// The key right of L: "ů" on the Czech layout, ";" on the US one. Known by the
-// character it types, or on X11 by its physical key whatever the layout.
-bool jeKlavesaU(const QKeyEvent* e)
-{
-    constexpr quint32 SCAN_AC10 = 47;
-    const QString t = e->text();
-    return e->key() == 0x16E || e->key() == 0x16F || e->key() == Qt::Key_Semicolon
-        || e->key() == Qt::Key_Colon || t == QStringLiteral("ů") || t == QStringLiteral("Ů")
-        || t == QStringLiteral(";") || t == QStringLiteral(":")
-        || (QGuiApplication::platformName() == QStringLiteral("xcb") && e->nativeScanCode() == SCAN_AC10);
-}
-
 // The table column (1 .. 5) of a pile key, or 0 for any other key.
 int sloupecKlavesy(const QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_H: return 1;
-    case Qt::Key_J: return 2;
-    case Qt::Key_K: return 3;
-    case Qt::Key_L: return 4;
-    default: return jeKlavesaU(e) ? 5 : 0;
-    }
+    return klavesy::sloupec(*e, QGuiApplication::platformName());
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "cards/cesty.h"
 #include "cards/mista.h"
 #include "game/karta.h"
+#include "ui/TGroupBox.h"
 #include "ui/TImage.h"
+#include "ui/TSpinEdit.h"
 #include "ui/TUpDown.h"
 #include "ui/Unit1.h"
 #include "ui/vzhled.h"
@@ -70,7 +72,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     UpDown1 = ui->UpDown1;
 
     okna::vzhledStolu(this);
+    okna::rozbalovaci(ComboBox1);
+    okna::rozbalovaci(ComboBox2);
     setFixedSize(337, 176);
+    // In the middle of the desktop the first time; placed once, it is never
+    // centred again, so it reopens wherever the player left it.
+    okna::doprostred(this);
 
     connect(Button2, &QPushButton::clicked, this, &TForm2::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);

@@ -7,11 +7,11 @@
 #include <memory>
 
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
+class TGroupBox;
 class TImage;
+class TSpinEdit;
 class TUpDown;
 namespace Ui { class TForm2; }
 
@@ -32,12 +32,12 @@ public:
     void dec(int index, QString& kod) const;
     void UpDown1Click(bool dalsi);
 
-    QSpinBox* SpinEdit1;
+    TSpinEdit* SpinEdit1;
     QLabel* Label1;
     QLabel* Label2;
-    QGroupBox* GroupBox1;
+    TGroupBox* GroupBox1;
     QLabel* Label3;
-    QSpinBox* SpinEdit2;
+    TSpinEdit* SpinEdit2;
     QLabel* Label4;
     QComboBox* ComboBox1;
     QLabel* Label5;

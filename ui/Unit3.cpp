@@ -26,6 +26,9 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     setFixedSize(169, 113);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    okna::rozbalovaci(ComboBox1);
+    // In the middle of the desktop, not over the table.
+    okna::doprostred(this);
 
     // Only the player's own choice changes the card; the arrows select items
     // themselves and then show the card once.

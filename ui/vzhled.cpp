@@ -1,5 +1,7 @@
 #include "ui/vzhled.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -46,6 +48,16 @@ void vzhledStolu(QWidget* okno)
     okno->setAutoFillBackground(true);
     for (QLabel* popisek : okno->findChildren<QLabel*>())
         popisek->resize(std::max(popisek->width(), popisek->sizeHint().width()), popisek->height());
+}
+
+void rozbalovaci(QComboBox* seznam)
+{
+    // Only this style-sheet property makes such styles honour maxVisibleItems.
+    seznam->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    seznam->setMaxVisibleItems(8);
+    // The list may have been made before the style sheet, when the style
+    // still took the scroll bar away.
+    seznam->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void doprostred(QWidget* okno)

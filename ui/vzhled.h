@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QSize>
 
+class QComboBox;
 class QWidget;
 
 namespace okna {
@@ -26,6 +27,11 @@ void nastavOkno(QWidget* okno);
 // card viewer: green behind black text in the windows' font. Labels grow to
 // fit their captions, as the designed ones did, rather than cut them.
 void vzhledStolu(QWidget* okno);
+
+// A drop-down list opens below the field as a list of eight rows that
+// scrolls, as the classic ones do, whatever the style's own habit (Fusion
+// lays every item out over the field, up to the whole screen's height).
+void rozbalovaci(QComboBox* seznam);
 
 // Places the window, by its designed outer size, in the middle of its screen.
 void doprostred(QWidget* okno);

@@ -11,7 +11,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QAbstractItemView>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <functional>
@@ -20,11 +24,14 @@
 
 #include "cards/obrazky.h"
 #include "game/karta.h"
+#include "ui/TGroupBox.h"
 #include "ui/TImage.h"
+#include "ui/TSpinEdit.h"
 #include "ui/TUpDown.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/vzhled.h"
 #include "ui/zpravy.h"
 
 namespace {
@@ -97,6 +104,15 @@ QByteArray obsah(const QString& soubor)
 {
     QFile f(soubor);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Where a window of this size stands in the middle of the desktop, with the
+// designed frame about it.
+QPoint stredPlochy(const QWidget& okno)
+{
+    QRect r(QPoint(), okna::vnejsi(okno.size()));
+    r.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    return r.topLeft();
 }
 
 struct Zprava {
@@ -254,6 +270,70 @@ TEST_F(Dialogy, UnfinishedNumberCountsAsTheLowerLimit)
     EXPECT_EQ(cti("hodit"), "0");
     EXPECT_EQ(okno->hra.dat, 1);
     EXPECT_EQ(okno->hra.hodit, 0);
+}
+
+// Keys typed into a field stay as typed; leaving the field, or OK, brings the
+// number to the nearer limit, and a text that is no number to the lower one.
+TEST_F(Dialogy, TypedNumbersAreClampedWhenTheFieldIsLeft)
+{
+    struct Pripad {
+        int pole;               // 1 SpinEdit1 (1 .. 10), 2 SpinEdit2 (0 .. 5000)
+        const char* psano;      // typed over the whole text
+        const char* zustane;    // what the field shows while it keeps the focus
+        int hodnota;            // after leaving it
+    };
+    const Pripad pripady[] = {
+        {2, "9000", "9000", 5000}, {1, "15", "15", 10},  {1, "0", "0", 1},     {2, "250", "250", 250},
+        {1, "-", "-", 1},          {2, "", "", 0},       {1, "7x", "7", 7},    {2, "99999999999", "99999999999", 5000},
+        {1, "-3", "-3", 1},        {2, "+12", "+12", 12},
+    };
+    Form2->show();
+    Form2->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form2));
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.psano);
+        QSpinBox* pole = p.pole == 1 ? Form2->SpinEdit1 : Form2->SpinEdit2;
+        QSpinBox* jine = p.pole == 1 ? Form2->SpinEdit2 : Form2->SpinEdit1;
+        pole->setFocus();
+        QTest::keyClick(pole, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(pole, Qt::Key_Delete);
+        QTest::keyClicks(pole, QString::fromLatin1(p.psano));
+        EXPECT_EQ(pole->findChild<QLineEdit*>()->text(), QString::fromLatin1(p.zustane));
+        jine->setFocus();
+        EXPECT_EQ(pole->value(), p.hodnota);
+        EXPECT_EQ(pole->findChild<QLineEdit*>()->text(), QString::number(p.hodnota));
+    }
+
+    // Typed and confirmed at once: OK takes the text as the player left it.
+    QTest::keyClick(Form2->SpinEdit1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Form2->SpinEdit1, QStringLiteral("15"));
+    QTest::keyClick(Form2->SpinEdit2, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Form2->SpinEdit2, QStringLiteral("9000"));
+    Form2->Button1->click();
+    EXPECT_EQ(cti("dat"), "10");
+    EXPECT_EQ(cti("hodit"), "5000");
+    EXPECT_EQ(okno->hra.dat, 10);
+    EXPECT_EQ(okno->hra.hodit, 5000);
+}
+
+TEST_F(Dialogy, ArrowKeysStepWithinTheLimits)
+{
+    struct Pripad {
+        int pole;
+        int od;
+        Qt::Key klavesa;
+        int kam;
+    };
+    Form2->show();
+    for (const Pripad& p : {Pripad{1, 10, Qt::Key_Up, 10}, Pripad{1, 10, Qt::Key_Down, 9},
+                            Pripad{1, 1, Qt::Key_Down, 1}, Pripad{2, 5000, Qt::Key_Up, 5000},
+                            Pripad{2, 0, Qt::Key_Down, 0}, Pripad{2, 0, Qt::Key_Up, 1}}) {
+        QSpinBox* pole = p.pole == 1 ? Form2->SpinEdit1 : Form2->SpinEdit2;
+        pole->setValue(p.od);
+        QTest::keyClick(pole, p.klavesa);
+        EXPECT_EQ(pole->value(), p.kam) << p.pole << ' ' << p.od;
+    }
+    Form2->Button2->click();
 }
 
 TEST_F(Dialogy, FaceSetMissingFromTheListAppliesTheEmptyName)
@@ -444,7 +524,128 @@ TEST_F(Dialogy, PreviewArrowsStopAtBothEndsAndKeepTheirPlace)
     Form2->Button2->click();
 }
 
+// "Počítačový hráč" is a classic group box: a dark line with a light one
+// inside it all round, the caption set into the top edge, and the delay's
+// label and field inside, clear of both.
+TEST_F(Dialogy, GroupBoxFramesItsControlsBelowItsCaption)
+{
+    Form2->show();
+    const TGroupBox* box = Form2->GroupBox1;
+    const QImage dialog = Form2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect r = box->geometry();
+    auto bod = [&](int x, int y) { return dialog.pixel(r.x() + x, r.y() + y); };
+    const QRgb zelena = qRgb(0, 128, 0), stin = qRgb(128, 128, 128), svetlo = qRgb(255, 255, 255);
+
+    // The top edge, found down the column near the right end.
+    int horni = 0;
+    while (horni < r.height() && bod(r.width() - 10, horni) == zelena)
+        ++horni;
+    ASSERT_LT(horni, 10);
+    EXPECT_EQ(bod(r.width() - 10, horni), stin);
+    EXPECT_EQ(bod(r.width() - 10, horni + 1), svetlo);
+    for (int y = horni + 2; y < r.height() - 2; ++y) {
+        EXPECT_EQ(bod(0, y), stin) << y;
+        EXPECT_EQ(bod(1, y), svetlo) << y;
+        EXPECT_EQ(bod(r.width() - 2, y), stin) << y;
+        EXPECT_EQ(bod(r.width() - 1, y), svetlo) << y;
+    }
+    for (int x = 2; x < r.width() - 2; ++x) {
+        EXPECT_EQ(bod(x, r.height() - 2), stin) << x;
+        EXPECT_EQ(bod(x, r.height() - 1), svetlo) << x;
+    }
+
+    // The caption's ink lies above and below the top edge, which breaks off
+    // for it, and ends above the controls.
+    const int sirka = QFontMetrics(box->font()).horizontalAdvance(box->title());
+    int nad = 0, pod = 0, dole = 0, cara = 0;
+    for (int x = 8; x < 8 + sirka; ++x) {
+        for (int y = 0; y < Form2->SpinEdit2->y(); ++y)
+            if (qGray(bod(x, y)) < 60) {
+                nad += y < horni;
+                pod += y > horni + 1;
+                dole = std::max(dole, y);
+            }
+        cara += bod(x, horni) == stin;
+    }
+    EXPECT_GT(nad, 0);
+    EXPECT_GT(pod, 0);
+    EXPECT_LT(cara, sirka / 2);
+    EXPECT_LT(dole, Form2->SpinEdit2->y());
+    EXPECT_LT(dole, Form2->Label3->y());
+    for (const QWidget* w : {static_cast<const QWidget*>(Form2->Label3), static_cast<const QWidget*>(Form2->SpinEdit2),
+                             static_cast<const QWidget*>(Form2->Label4)}) {
+        EXPECT_EQ(w->parentWidget(), box);
+        EXPECT_TRUE(QRect(2, horni + 2, r.width() - 4, r.height() - horni - 4).contains(w->geometry()))
+            << w->objectName().toStdString();
+    }
+    EXPECT_EQ(Form2->SpinEdit2->geometry(), QRect(81, 16, 57, 22));
+    Form2->Button2->click();
+}
+
+// The dialog comes up in the middle of the desktop, wherever the table is;
+// moved by the player, it reopens where it was left.
+TEST_F(Dialogy, DialogOpensInTheMiddleOfTheDesktopThenWhereItWasLeft)
+{
+    okno->move(0, 0);
+    okno->show();
+    TForm2 dialog(okno.get());
+    dialog.show();
+    EXPECT_EQ(dialog.pos(), stredPlochy(dialog));
+
+    // The window manager moves it: no move() of the program's own.
+    dialog.windowHandle()->setFramePosition(QPoint(40, 50));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialog.pos(), QPoint(40, 50));
+    dialog.Button2->click();
+    dialog.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog.pos(), QPoint(40, 50));
+    dialog.Button2->click();
+}
+
 // ---- The card viewer ----
+
+TEST_F(Dialogy, ViewerOpensInTheMiddleOfTheDesktop)
+{
+    okno->move(0, 0);
+    okno->show();
+    TForm3 prohlizec(okno.get());
+    prohlizec.show();
+    EXPECT_EQ(prohlizec.pos(), stredPlochy(prohlizec));
+    prohlizec.Button1->click();
+}
+
+// The viewer has no default button: Enter closes nothing, wherever the focus is.
+TEST_F(Dialogy, EnterDoesNothingInTheViewer)
+{
+    Form3->show();
+    for (QWidget* kde : {static_cast<QWidget*>(Form3), static_cast<QWidget*>(Form3->Button1),
+                         static_cast<QWidget*>(Form3->ComboBox1)})
+        for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(kde, klavesa);
+            EXPECT_TRUE(Form3->isVisible()) << kde->objectName().toStdString() << ' ' << klavesa;
+            Form3->show();
+        }
+    Form3->Button1->click();
+}
+
+// The 53 cards drop down as a short list that scrolls, not as a column
+// taller than the screen.
+TEST_F(Dialogy, ViewerListDropsDownAsAShortScrollingList)
+{
+    Form3->show();
+    QComboBox* seznam = Form3->ComboBox1;
+    seznam->showPopup();
+    QWidget* popup = seznam->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    const int radek = seznam->view()->sizeHintForRow(0);
+    EXPECT_LE(popup->height(), 12 * radek + 12) << popup->height();
+    EXPECT_GE(popup->height(), 6 * radek) << popup->height();
+    EXPECT_GT(seznam->view()->verticalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(seznam->view()->verticalScrollBar()->isVisible());
+    seznam->hidePopup();
+    Form3->Button1->click();
+}
 
 TEST_F(Dialogy, ViewerCountsMissingPicturesOnEveryShowing)
 {

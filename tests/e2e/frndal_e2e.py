@@ -11,10 +11,12 @@ draws unscaled.
 
 CASE is one of
     controls       space, the pile keys H J K L and "ů" (by its character and
-                   by its key), a click on each pile, pause and continue, F2,
+                   by its key), ";" and ":" of the Czech layout throwing
+                   nothing, a click on each pile, pause and continue, F2,
                    the menu by the mouse
     windows        F1 and the help, the about window, the settings dialog
-                   changed and confirmed (and cancelled), the card viewer's
+                   moved, changed with numbers beyond the limits, confirmed,
+                   reopened where it was left (and cancelled), the card viewer's
                    arrows, "Rozdat" and "Konec" by their Alt letters
     player_wins    a whole game won by throws chosen from the screen
     computer_wins  a whole game left alone until the computer wins
@@ -652,8 +654,9 @@ def key_for(column, alternate=False):
 # --- the cases --------------------------------------------------------------
 
 def case_controls(s):
-    """Space, the five pile keys (ů by its keysym and by its key), clicks on all
-    five piles, pause and continue, F2, and the menu opened by the mouse."""
+    """Space, the five pile keys (ů by its keysym and by its key), ";" and ":"
+    that throw nothing, clicks on all five piles, pause and continue, F2, and
+    the menu opened by the mouse."""
     folder = s.program_copy(hodit=600000, dat=1)   # the computer never throws here
     g = s.game(folder).start()
 
@@ -677,10 +680,11 @@ def case_controls(s):
     pending = {("h", 0), ("j", 1), ("k", 2), ("l", 3), ("uring", 4), (U_KEYCODE, 4)}
     pending |= {("click", c) for c in range(5)}
     paused_checked = False
+    stray_checked = False
     deadline = time.monotonic() + 240
     deals = 1
     last_progress = time.monotonic()
-    while pending:
+    while pending or not stray_checked:
         check(time.monotonic() < deadline, f"not every pile key and click could be tried: {sorted(pending)}")
         if g.message_boxes():
             g.close_message()   # the player won before every way of throwing was tried
@@ -705,6 +709,9 @@ def case_controls(s):
             continue
         if not paused_checked:
             paused_checked = check_pause(g)
+            continue
+        if not stray_checked and 4 in fitting:
+            stray_checked = check_stray_keys(g, t)
             continue
         ways = [w for w in pending if w[1] in fitting]
         if not ways:
@@ -756,6 +763,20 @@ def check_pause(g):
     return True
 
 
+def check_stray_keys(g, t):
+    """On the Czech layout ";" (left of 1) and ":" (Shift+period) throw nothing,
+    though the fifth pile's card fits. False when a stock card came meanwhile,
+    so that nothing fitted any more."""
+    g.key("semicolon", "colon")
+    time.sleep(0.3)
+    u = g.steady_table()
+    check(u.player == t.player, f"\";\" or \":\" threw from the player's piles: {t} -> {u}")
+    if u.heap != t.heap:
+        return False
+    step(f"\";\" and \":\" left {t.player[4][0]} on pile 5, though it fits {t.heap}")
+    return True
+
+
 def case_windows(s):
     folder = s.program_copy()
     g = s.game(folder).start()
@@ -793,10 +814,17 @@ def case_windows(s):
     step("Soubor / Nastavení by Alt+S, N: seconds, delay, face set and back changed, OK")
     g.alt_menu("s", "n")
     dlg = wait_for("the settings dialog", lambda: g.window("Nastavení Frndala"), 10)
+    x, y, width, height = g.geometry(dlg)
+    screen_w, screen_h = (int(v) for v in s.x.run("xdotool", "getdisplaygeometry").split())
+    check(abs(x + width // 2 - screen_w // 2) <= 8 and abs(y + height // 2 - screen_h // 2) <= 16,
+          f"the settings dialog is not in the middle of the desktop: {x}, {y}, {width} x {height}")
+    step("the player moves the dialog; 15 s and 9000 ms typed by keys are brought to the limits")
+    s.x.run("xdotool", "windowmove", "--sync", dlg, "40", "50")
+    wait_for("the dialog to move", lambda: g.geometry(dlg)[:2] == (40, 50), 10)
     g.click(96 + 12, 8 + 11, window=dlg)
-    g.key("ctrl+a", "3", window=dlg)
+    g.key("ctrl+a", "1", "5", window=dlg)
     g.click(168 + 81 + 20, 8 + 16 + 11, window=dlg)
-    g.key("ctrl+a", "1", "5", "0", "0", window=dlg)
+    g.key("ctrl+a", "9", "0", "0", "0", window=dlg)
     choose(g, dlg, (168 + 80, 80 + 10), "v")
     choose(g, dlg, (168 + 80, 120 + 10), "m")
     pic = g.shot(dlg)
@@ -806,15 +834,16 @@ def case_windows(s):
     g.click(168 + 37, 144 + 12, window=dlg)   # OK
     wait_for("the settings dialog to close", lambda: g.window("Nastavení Frndala") is None, 10)
     values = read_settings(folder)
-    check(values == {"hodit": "1500", "dat": "3", "averz": "Velké", "reverz": "Modrý"},
+    check(values == {"hodit": "5000", "dat": "10", "averz": "Velké", "reverz": "Modrý"},
           f"Frndal.dat after OK: {values}")
     g.faces = s.big_faces
     t = g.wait_table("the table redrawn with the large faces and the blue back",
                      lambda u: u.back == "Modrý" and fresh_deal(u) and all(c for c, _ in u.player), 10)
 
-    step("Storno keeps everything as it was")
+    step("the dialog reopens where it was moved; Storno keeps everything as it was")
     g.alt_menu("s", "n")
     dlg = wait_for("the settings dialog", lambda: g.window("Nastavení Frndala"), 10)
+    check(g.geometry(dlg)[:2] == (40, 50), f"the settings dialog reopened at {g.geometry(dlg)[:2]}, not at 40, 50")
     g.click(96 + 12, 8 + 11, window=dlg)
     g.key("ctrl+a", "7", window=dlg)
     choose(g, dlg, (168 + 80, 120 + 10), "k")
@@ -826,6 +855,9 @@ def case_windows(s):
     step("Soubor / Prohlédnout karty by the mouse: the arrows step through the face set in use")
     g.menu(27, "o")
     viewer = wait_for("the card viewer", lambda: g.window("Prohlížení karet"), 10)
+    x, y, width, height = g.geometry(viewer)
+    check(abs(x + width // 2 - screen_w // 2) <= 8 and abs(y + height // 2 - screen_h // 2) <= 16,
+          f"the card viewer is not in the middle of the desktop: {x}, {y}, {width} x {height}")
     shows = lambda: s.big_faces.identify(g.shot(viewer), 8, 8)
     wait_for("the viewer showing the large 2a", lambda: shows() == "2a", 10)
     for arrow, expected in (("right", "2b"), ("right", "2c"), ("right", "2d"), ("left", "2c")):

@@ -15,6 +15,7 @@
 #include <QTextLayout>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "ui/TImage.h"
@@ -223,6 +224,25 @@ TEST(NapovedaOkno, ButtonAndCloseOnlyHideAndTheTextKeepsItsPlace)
     okno.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(nahore(), prvni);
+}
+
+// The focused button of either window takes Enter as it takes the space bar.
+TEST(NapovedaOkno, EnterAndSpacePressTheFocusedButton)
+{
+    sirka = 359;
+    vyska = 335;
+    TForm4 napoveda;
+    TForm5 oHre;
+    struct Pripad {
+        QWidget* okno;
+        QPushButton* tlacitko;
+    };
+    for (const Pripad& p : {Pripad{&napoveda, napoveda.Button1}, Pripad{&oHre, oHre.Button1}})
+        for (const Qt::Key klavesa : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            p.okno->show();
+            QTest::keyClick(p.tlacitko, klavesa);
+            EXPECT_TRUE(p.okno->isHidden()) << p.okno->windowTitle().toStdString() << ' ' << klavesa;
+        }
 }
 
 TEST(Odkazy, MailAndWebLinksAreBuiltUnencoded)

@@ -197,7 +197,7 @@ TEST_F(Okno, ThePlayerThrowsWithTheMouseAndTheFiveKeys)
     klavesa(button1, 0x16E, QStringLiteral("ů"));   // the Czech layout
     EXPECT_EQ(s.hromada, "Ja");
     EXPECT_EQ(s.hrac1.vrch(), "Qb");                 // refilled from beneath hrac2's top
-    klavesa(&f, Qt::Key_Semicolon, QStringLiteral(";"));   // the US layout, focus on the window
+    klavesa(&f, 0x16E, QStringLiteral("Ů"), Qt::ShiftModifier);   // focus on the window
     EXPECT_EQ(s.hromada, "Qb");
     EXPECT_EQ(stred(f, "Image12"), ProgramovaSlozka::barva(QStringLiteral("Qb")));
     EXPECT_EQ(stred(f, "Image11"), ProgramovaSlozka::barva(QStringLiteral("3d")));
