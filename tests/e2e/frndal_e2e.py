@@ -943,7 +943,7 @@ def case_install(s, build):
     check(r.returncode == 0, f"cmake --install failed:\n{r.stdout.decode()}{r.stderr.decode()}")
 
     lib = os.path.join(prefix, "lib", "frndal")
-    for path in ("bin/frndal", "lib/frndal/frndal", "share/applications/frndal.desktop",
+    for path in ("bin/frndal", "lib/frndal/frndal", "share/applications/org.example.frndal.desktop",
                  "share/icons/hicolor/64x64/apps/frndal.png"):
         check(os.path.isfile(os.path.join(prefix, path)), f"not installed: {path}")
     for path in ("bin/frndal", "lib/frndal/frndal"):
@@ -955,7 +955,7 @@ def case_install(s, build):
           "no card back installed")
     check(not os.path.exists(os.path.join(lib, "Frndal.dat")), "a settings file was installed")
 
-    desktop = os.path.join(prefix, "share", "applications", "frndal.desktop")
+    desktop = os.path.join(prefix, "share", "applications", "org.example.frndal.desktop")
     check(shutil.which("desktop-file-validate"), "desktop-file-validate is missing (package desktop-file-utils)")
     r = subprocess.run(["desktop-file-validate", desktop], capture_output=True, timeout=30)
     check(r.returncode == 0 and not r.stdout.strip(),
