@@ -20,7 +20,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
   desktop-file-utils valgrind
   clang libclang-rt-dev
-  dpkg-dev lintian appstream man-db
+  dpkg-dev file lintian appstream man-db
 )
 
 install_missing() {
