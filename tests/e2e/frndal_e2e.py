@@ -1097,6 +1097,15 @@ def case_package(s, build):
 
     root = os.path.join(s.workdir, "root")
     tool_output("dpkg-deb", "-x", deb, root)
+    try:
+        play_unpacked(s, root, fields["Version"])
+    finally:
+        # The read-only program folder would keep a user who is not root
+        # from removing the scratch folder.
+        os.chmod(os.path.join(root, "usr", "lib", "games", "frndal"), 0o755)
+
+
+def play_unpacked(s, root, version):
     share = os.path.join(root, "usr", "share")
     r = subprocess.run(["desktop-file-validate", os.path.join(share, "applications", "org.example.frndal.desktop")],
                        capture_output=True, timeout=30)
@@ -1106,7 +1115,7 @@ def case_package(s, build):
                        capture_output=True, timeout=60)
     check(r.returncode == 0, f"appstreamcli validate: {r.stdout.decode()}{r.stderr.decode()}")
     with open(os.path.join(share, "metainfo", "org.example.frndal.metainfo.xml"), encoding="utf-8") as f:
-        check(f'<release version="{fields["Version"]}"' in f.read(), "the metainfo names another release")
+        check(f'<release version="{version}"' in f.read(), "the metainfo names another release")
 
     step("the unpacked game started by name with HOME in a scratch folder")
     home = os.path.join(s.workdir, "home")
