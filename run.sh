@@ -4,6 +4,8 @@
 #   ./run.sh test   installs what is missing, builds and runs every test
 #   ./run.sh harden installs what is missing, then the sanitizer build of the
 #                   tests and the bounded fuzzing (scripts/harden.sh)
+#   ./run.sh package installs what is missing, builds and makes the Debian
+#                   package build/frndal_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,6 +20,7 @@ PACKAGES=(
   xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
   desktop-file-utils valgrind
   clang libclang-rt-dev
+  dpkg-dev file lintian appstream man-db
 )
 
 install_missing() {
@@ -53,8 +56,14 @@ case "${1:-}" in
     install_missing
     exec scripts/harden.sh
     ;;
+  package)
+    install_missing
+    build
+    rm -f "$BUILD"/frndal_*.deb
+    cpack --config "$BUILD/CPackConfig.cmake" -B "$BUILD"
+    ;;
   *)
-    echo "usage: $0 play|test|harden" >&2
+    echo "usage: $0 play|test|harden|package" >&2
     exit 2
     ;;
 esac

@@ -4,13 +4,18 @@
 //     SLOZKA/Reverzy/<back>.bmp for every back;
 // or the emblem and the program icon kept with the sources:
 //   frndal_karty --znak ZNAK.jpg --ikona IKONA.png
+// or the icons of the desktop's icon theme:
+//   frndal_karty --ikony SLOZKA
+//     SLOZKA/<size>x<size>/apps/frndal.png and SLOZKA/scalable/apps/frndal.svg
 
+#include "ikony.h"
 #include "licove.h"
 #include "rubove.h"
 #include "znak.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QStringList>
 
@@ -56,11 +61,30 @@ bool generujKarty(const QString& program)
     return true;
 }
 
+bool generujIkony(const QString& cil)
+{
+    const QDir koren(cil);
+    for (int velikost : karty::velikostiIkon()) {
+        const QString slozka = koren.filePath(QStringLiteral("%1x%1/apps").arg(velikost));
+        if (!vytvorSlozku(slozka) ||
+            !uloz(karty::ikona(velikost), slozka + QStringLiteral("/frndal.png"), "PNG"))
+            return false;
+    }
+    const QString slozka = koren.filePath(QStringLiteral("scalable/apps"));
+    if (!vytvorSlozku(slozka))
+        return false;
+    QFile svg(slozka + QStringLiteral("/frndal.svg"));
+    if (svg.open(QIODevice::WriteOnly) && svg.write(karty::ikonaSvg()) >= 0 && svg.flush())
+        return true;
+    std::fprintf(stderr, "frndal_karty: cannot write %s\n", qPrintable(QDir::toNativeSeparators(svg.fileName())));
+    return false;
+}
+
 void navod()
 {
     std::fprintf(stderr,
                  "usage: frndal_karty PROGRAM_FOLDER\n"
-                 "       frndal_karty [--znak EMBLEM.jpg] [--ikona ICON.png]\n");
+                 "       frndal_karty [--znak EMBLEM.jpg] [--ikona ICON.png] [--ikony ICON_FOLDER]\n");
 }
 
 }  // namespace
@@ -86,7 +110,10 @@ int main(int argc, char** argv)
             if (!uloz(karty::znak(), soubor, "JPG", 95))
                 return 1;
         } else if (volba == QLatin1String("--ikona")) {
-            if (!uloz(karty::ikona(), soubor, "PNG"))
+            if (!uloz(karty::ikona(64), soubor, "PNG"))
+                return 1;
+        } else if (volba == QLatin1String("--ikony")) {
+            if (!generujIkony(soubor))
                 return 1;
         } else {
             navod();

@@ -13,7 +13,7 @@ namespace karty {
 
 namespace {
 
-// Both are drawn four times larger and scaled down, for smooth edges.
+// The emblem is drawn four times larger and scaled down, for smooth edges.
 constexpr int NASOBEK = 4;
 
 // One card of the fan, `sirka` x `vyska`, turned by `uhel` degrees about a
@@ -75,21 +75,6 @@ QImage znak()
     napis(p, QStringLiteral("F"), {17.5, 50}, 18, 3.6, qcolor(ZLATA));
     p.end();
     return zmensi(velky);
-}
-
-QImage ikona()
-{
-    QImage velky(64 * NASOBEK, 64 * NASOBEK, QImage::Format_ARGB32_Premultiplied);
-    velky.fill(Qt::transparent);
-    QPainter p(&velky);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(NASOBEK, NASOBEK);
-    p.setPen(QPen(qcolor(TMAVE_ZELENA), 1.5));
-    p.setBrush(qcolor(ZELENA));
-    p.drawRoundedRect(QRectF(2.75, 2.75, 58.5, 58.5), 11, 11);
-    vejir(p, {32, 55}, 22, 34);
-    p.end();
-    return zmensi(velky).convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace karty

@@ -27,6 +27,11 @@ CASE is one of
                    face set and back in the XDG folders of a scratch home
     scale          the table at the fractional scales 1.5 and 1.25: each card
                    pixel an equal square block of 2 x 2, or 1 x 1
+    package        the Debian package made by CPack from BUILD_DIR, checked
+                   without installing it: its fields and file list, lintian,
+                   the desktop entry and the metainfo; then unpacked into a
+                   scratch root and started from there with HOME in a scratch
+                   folder, played a few moves, its settings found in HOME
     screenshots    not a test: writes the README's pictures into --out DIR
 
 Exit status: 0 passed, 1 failed, 77 skipped (no X server can be started here).
@@ -982,7 +987,7 @@ def case_install(s, build):
     check(r.returncode == 0, f"cmake --install failed:\n{r.stdout.decode()}{r.stderr.decode()}")
 
     lib = os.path.join(prefix, "lib", "frndal")
-    for path in ("bin/frndal", "lib/frndal/frndal", "share/applications/frndal.desktop",
+    for path in ("bin/frndal", "lib/frndal/frndal", "share/applications/org.example.frndal.desktop",
                  "share/icons/hicolor/64x64/apps/frndal.png"):
         check(os.path.isfile(os.path.join(prefix, path)), f"not installed: {path}")
     for path in ("bin/frndal", "lib/frndal/frndal"):
@@ -994,7 +999,7 @@ def case_install(s, build):
           "no card back installed")
     check(not os.path.exists(os.path.join(lib, "Frndal.dat")), "a settings file was installed")
 
-    desktop = os.path.join(prefix, "share", "applications", "frndal.desktop")
+    desktop = os.path.join(prefix, "share", "applications", "org.example.frndal.desktop")
     check(shutil.which("desktop-file-validate"), "desktop-file-validate is missing (package desktop-file-utils)")
     r = subprocess.run(["desktop-file-validate", desktop], capture_output=True, timeout=30)
     check(r.returncode == 0 and not r.stdout.strip(),
@@ -1203,6 +1208,139 @@ def read_picture(path):
     return Picture.from_ppm(r.stdout)
 
 
+def tool_output(*args, timeout=120):
+    """The output of a tool that must succeed."""
+    r = subprocess.run(list(args), capture_output=True, timeout=timeout)
+    check(r.returncode == 0, f"{' '.join(args)} failed:\n{r.stdout.decode(errors='replace')}"
+                             f"{r.stderr.decode(errors='replace')}")
+    return r.stdout.decode(errors="replace")
+
+
+def tree(root):
+    """Every path under root, relative to it."""
+    found = set()
+    for folder, dirs, files in os.walk(root):
+        for name in dirs + files:
+            found.add(os.path.relpath(os.path.join(folder, name), root))
+    return found
+
+
+def case_package(s, build):
+    check(build and os.path.isdir(build), "the package case needs the build folder")
+    lacking = [t for t in ("cpack", "dpkg-deb", "dpkg-shlibdeps", "lintian", "appstreamcli",
+                           "desktop-file-validate") if not shutil.which(t)]
+    check(not lacking, f"tools missing: {', '.join(lacking)} (./run.sh test installs them)")
+    out = os.path.join(s.workdir, "deb")
+    step("cpack -G DEB")
+    tool_output("cpack", "-G", "DEB", "--config", os.path.join(build, "CPackConfig.cmake"), "-B", out,
+                timeout=280)
+    debs = [f for f in os.listdir(out) if f.endswith(".deb")]
+    check(len(debs) == 1 and re.fullmatch(r"frndal_[0-9][0-9.]*_[a-z0-9]+\.deb", debs[0]),
+          f"cpack made {debs}")
+    deb = os.path.join(out, debs[0])
+
+    fields = {k: tool_output("dpkg-deb", "-f", deb, k).strip()
+              for k in ("Package", "Version", "Section", "Maintainer", "Depends", "Description")}
+    check(fields["Package"] == "frndal" and fields["Section"] == "games"
+          and fields["Maintainer"] == "tým Frndal <frndal@example.org>", f"control fields: {fields}")
+    check(debs[0] == f"frndal_{fields['Version']}_{tool_output('dpkg', '--print-architecture').strip()}.deb",
+          f"{debs[0]} does not name version {fields['Version']}")
+    depends = {d.split()[0] for d in fields["Depends"].split(", ")}
+    for needed in ("fonts-liberation", "qt6-translations-l10n", "libqt6widgets6", "libjpeg62-turbo"):
+        check(needed in depends, f"Depends lacks {needed}: {fields['Depends']}")
+    check("Frndal je" in fields["Description"] and "Frndal is" in fields["Description"],
+          f"the description is not in Czech and English: {fields['Description']}")
+
+    step("the file list")
+    listing = {}
+    for line in tool_output("dpkg-deb", "-c", deb).splitlines():
+        mode, path = line.split()[0], line.split(None, 5)[5]
+        listing[path.removeprefix("./").rstrip("/")] = mode
+    check(all(p.startswith("usr") for p in listing), f"files outside /usr: {sorted(listing)}")
+    expected = ["usr/games/frndal", "usr/lib/games/frndal/frndal", "usr/lib/games/frndal/Averzy/Velké/F.bmp",
+                "usr/lib/games/frndal/Reverzy/Standardní.bmp",
+                "usr/share/applications/org.example.frndal.desktop",
+                "usr/share/metainfo/org.example.frndal.metainfo.xml",
+                "usr/share/icons/hicolor/scalable/apps/frndal.svg",
+                "usr/share/man/man6/frndal.6.gz", "usr/share/man/cs/man6/frndal.6.gz",
+                "usr/share/doc/frndal/copyright", "usr/share/doc/frndal/changelog.gz"]
+    expected += [f"usr/share/icons/hicolor/{n}x{n}/apps/frndal.png" for n in (16, 32, 48, 64, 128, 256)]
+    for path in expected:
+        check(path in listing, f"not in the package: {path}")
+    check(listing["usr/lib/games/frndal"] == "dr-xr-xr-x",
+          f"the program folder is {listing['usr/lib/games/frndal']}, not read-only for its owner")
+    check(not any(p.lower().endswith("frndal.dat") for p in listing), "a settings file is in the package")
+
+    step("lintian")
+    r = subprocess.run(["lintian", "--fail-on", "error,warning", deb], capture_output=True, timeout=280)
+    report = r.stdout.decode(errors="replace") + r.stderr.decode(errors="replace")
+    check(r.returncode == 0 and not re.search(r"^[EW]:", report, re.M), f"lintian:\n{report}")
+
+    root = os.path.join(s.workdir, "root")
+    tool_output("dpkg-deb", "-x", deb, root)
+    try:
+        play_unpacked(s, root, fields["Version"])
+    finally:
+        # The read-only program folder would keep a user who is not root
+        # from removing the scratch folder.
+        os.chmod(os.path.join(root, "usr", "lib", "games", "frndal"), 0o755)
+
+
+def play_unpacked(s, root, version):
+    share = os.path.join(root, "usr", "share")
+    r = subprocess.run(["desktop-file-validate", os.path.join(share, "applications", "org.example.frndal.desktop")],
+                       capture_output=True, timeout=30)
+    check(r.returncode == 0 and not r.stdout.strip(), f"desktop-file-validate: {r.stdout.decode()}")
+    r = subprocess.run(["appstreamcli", "validate", "--no-net",
+                        os.path.join(share, "metainfo", "org.example.frndal.metainfo.xml")],
+                       capture_output=True, timeout=60)
+    check(r.returncode == 0, f"appstreamcli validate: {r.stdout.decode()}{r.stderr.decode()}")
+    with open(os.path.join(share, "metainfo", "org.example.frndal.metainfo.xml"), encoding="utf-8") as f:
+        check(f'<release version="{version}"' in f.read(), "the metainfo names another release")
+
+    step("the unpacked game started by name with HOME in a scratch folder")
+    home = os.path.join(s.workdir, "home")
+    os.makedirs(home)
+    before = tree(root)
+    program = os.path.join(root, "usr", "lib", "games", "frndal")
+    g = s.game(program, exe="frndal", path=os.path.join(root, "usr", "games"))
+    env_home = {"HOME": home}
+    saved = {k: os.environ.pop(k, None) for k in ("XDG_CONFIG_HOME", "XDG_DATA_HOME")}
+    saved["HOME"] = os.environ.get("HOME")
+    os.environ.update(env_home)
+    try:
+        g.start()
+    finally:
+        for k, v in saved.items():
+            if v is None:
+                os.environ.pop(k, None)
+            else:
+                os.environ[k] = v
+    check(not g.message_boxes(), "a message at the first start of the installed game")
+    t = press_start(g)
+    thrown = 0
+    deadline = time.monotonic() + 60
+    while thrown < 3 and time.monotonic() < deadline and not g.message_boxes():
+        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
+        if fitting and throw(g, t, fitting[0], key_for(fitting[0])) is not None:
+            thrown += 1
+        time.sleep(0.05)
+        t = g.steady_table()
+    check(thrown == 3, f"only {thrown} cards thrown in 60 s")
+    if g.message_boxes():
+        g.close_message()
+    g.alt_menu("s", "k")
+    check(g.wait_exit() == 0, "the unpacked game did not end cleanly")
+
+    step("settings and own card folders in HOME, nothing written into the unpacked root")
+    check(tree(root) == before, f"the game wrote into the package's files: {sorted(tree(root) - before)}")
+    values = read_settings(os.path.join(home, ".config", "frndal"))
+    check(values.get("averz") == "Standardní", f"the settings in HOME: {values}")
+    for own in ("Averzy", "Reverzy"):
+        check(os.path.isdir(os.path.join(home, ".local", "share", "frndal", own)),
+              f"no folder {own} for own cards in HOME")
+
+
 def case_screenshots(s, out):
     """The README's pictures: the table in play, the settings dialog, the card
     viewer, the help and the about window."""
@@ -1267,7 +1405,7 @@ def main(argv):
         i = args.index("--out")
         out = args[i + 1]
         del args[i:i + 2]
-    if len(args) < 2 or args[0] not in (*CASES, "install", "installed", "screenshots"):
+    if len(args) < 2 or args[0] not in (*CASES, "install", "installed", "package", "screenshots"):
         print(__doc__, file=sys.stderr)
         return 2
     case, program = args[0], args[1]
@@ -1280,6 +1418,8 @@ def main(argv):
                 case_install(s, build)
             elif case == "installed":
                 case_installed(s, build)
+            elif case == "package":
+                case_package(s, build)
             elif case == "screenshots":
                 case_screenshots(s, out)
             else:

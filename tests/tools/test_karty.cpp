@@ -1,7 +1,7 @@
 // The default card pictures in the program folder: complete face sets, the
 // shared card outline on every picture, faces told apart, the suits' colours,
-// the sixteen colours the help text promises, and a generator that writes
-// the same bytes every time.
+// the sixteen colours the help text promises, the program icons of every
+// size, and a generator that writes the same bytes every time.
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -188,6 +188,34 @@ TEST(Karty, EmblemAndIconLoad)
     QImage ikona;
     ASSERT_TRUE(ikona.load(QStringLiteral(FRNDAL_ZDROJE "/frndal.png"), "PNG"));
     EXPECT_TRUE(ikona.size() == QSize(64, 64) || ikona.size() == QSize(128, 128));
+}
+
+// Every size of the icon theme is drawn at that size; the small ones, where
+// a blended edge shows most, draw the F on whole pixels: its red has no
+// half-tones.
+TEST(Karty, IconsAtEverySizeWithASharpF)
+{
+    const QString ikony = QStringLiteral(FRNDAL_IKONY);
+    for (int velikost : {16, 32, 48, 64, 128, 256}) {
+        SCOPED_TRACE(velikost);
+        QImage ikona;
+        ASSERT_TRUE(ikona.load(ikony + QStringLiteral("/%1x%1/apps/frndal.png").arg(velikost), "PNG"));
+        EXPECT_EQ(ikona.size(), QSize(velikost, velikost));
+        EXPECT_EQ(qAlpha(ikona.pixel(velikost / 2, velikost / 2)), 255);
+        if (velikost > 32)
+            continue;
+        QSet<QRgb> cervene;
+        for (int y = 0; y < velikost; ++y)
+            for (int x = 0; x < velikost; ++x) {
+                const QColor c = ikona.pixelColor(x, y);
+                if (c.red() > c.green() + 40)
+                    cervene.insert(c.rgb());
+            }
+        EXPECT_EQ(cervene, QSet<QRgb>{qRgb(208, 0, 0)});
+    }
+    const QByteArray svg = obsah(ikony + QStringLiteral("/scalable/apps/frndal.svg"));
+    EXPECT_TRUE(svg.contains("viewBox=\"0 0 64 64\"")) << svg.left(200).toStdString();
+    EXPECT_TRUE(svg.trimmed().endsWith("</svg>"));
 }
 
 int spust(const QStringList& argumenty)
