@@ -390,7 +390,7 @@ TEST(OHre, NineCentredLinesThatTakeNoFocus)
     const QStringList text = radky(okno.Memo1->document());
     ASSERT_EQ(text.size(), 9);
     EXPECT_EQ(text[0], QString::fromUtf8("Informace o hře Frndal"));
-    EXPECT_EQ(text[1], "Verze 1.01");
+    EXPECT_EQ(text[1], "Verze " FRNDAL_VERZE);
     EXPECT_FALSE(text[2].isEmpty());
     EXPECT_FALSE(text[3].isEmpty());
     const QString poznamka = QString::fromUtf8(R"(Tato hra je obdoba hry mně 
