@@ -12,6 +12,7 @@
 #include "cards/kresleni.h"
 #include "cards/obrazky.h"
 #include "cards/vyber.h"
+#include "settings/zaznam.h"
 #include "ui/TImage.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
@@ -144,6 +145,7 @@ void TForm1::FormCreate()
     // With no second to count down, no stock card would ever come again.
     hra.dat = std::max(1, ini->ReadInteger(NASTAVENI, "dat", 5));
     averz = q(ini->ReadString(NASTAVENI, "averz", u8(STANDARDNI)));
+    hra.statistika.souhrn = zaznam::nacti(*ini);
 
     auto zprava = [this](const QString& text) { zpravy::ukaz(text, zpravy::Druh::Zprava, this); };
     const bool maAverzy = vyber::averzy(cesta, averz, zprava);
@@ -262,6 +264,7 @@ void TForm1::Button2Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hra.Button2Click();
+    ulozStatistiku();
     ui->Button1->setFocus();
     QApplication::restoreOverrideCursor();
 }
@@ -280,6 +283,8 @@ void TForm1::Konec1Click()
 void TForm1::closeEvent(QCloseEvent* e)
 {
     Timer1.zrus();
+    hra.statistika.konecHry(ted());
+    ulozStatistiku();
     QMainWindow::closeEvent(e);
     QCoreApplication::quit();
 }
@@ -418,8 +423,22 @@ void TForm1::preplanuj()
     zmena();
 }
 
+void TForm1::ulozStatistiku()
+{
+    if (!hra.statistika.neulozeno())
+        return;
+    hra.statistika.ulozeno();
+    if (nezapisovat)
+        return;
+    try {
+        zaznam::uloz(*ini, hra.statistika.souhrn);
+    } catch (const ChybaZapisu&) {
+    }
+}
+
 void TForm1::oznam(game::Vitez v)
 {
+    ulozStatistiku();
     if (v == game::Vitez::Pocitac)
         zpravy::ukaz(QStringLiteral("Vyhrál jsem"), zpravy::Druh::Varovani, this);
     else

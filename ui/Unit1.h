@@ -71,6 +71,10 @@ public:
     // The clock's next wake-up planned anew, after the computer's delay changed.
     void preplanuj();
 
+    // The player's record into the settings file, when it changed. Silent:
+    // with the file unwritable the record lives for this run only.
+    void ulozStatistiku();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
