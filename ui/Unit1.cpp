@@ -18,6 +18,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/Unit6.h"
 #include "ui/vzhled.h"
 #include "ui/zpravy.h"
 #include "ui_Unit1.h"
@@ -106,6 +107,7 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     connect(ui->Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
     connect(ui->Nastaven1, &QAction::triggered, this, &TForm1::Nastaven1Click);
     connect(ui->Prohldnoutkarty1, &QAction::triggered, this, &TForm1::Prohldnoutkarty1Click);
+    connect(ui->Statistiky1, &QAction::triggered, this, &TForm1::Statistiky1Click);
     connect(ui->Index1, &QAction::triggered, this, &TForm1::Index1Click);
     connect(ui->OprogramuFrndal1, &QAction::triggered, this, &TForm1::OprogramuFrndal1Click);
     // The pile keys work whichever button has the focus: the buttons pass
@@ -339,6 +341,14 @@ void TForm1::Prohldnoutkarty1Click()
     Form3->exec();
 }
 
+// Not modal, like the help: the game goes on beside it.
+void TForm1::Statistiky1Click()
+{
+    Form6->show();
+    Form6->raise();
+    Form6->activateWindow();
+}
+
 void TForm1::Index1Click()
 {
     Form4->show();
@@ -428,12 +438,13 @@ void TForm1::ulozStatistiku()
     if (!hra.statistika.neulozeno())
         return;
     hra.statistika.ulozeno();
-    if (nezapisovat)
-        return;
     try {
-        zaznam::uloz(*ini, hra.statistika.souhrn);
+        if (!nezapisovat)
+            zaznam::uloz(*ini, hra.statistika.souhrn);
     } catch (const ChybaZapisu&) {
     }
+    if (Form6 && Form6->isVisible())
+        Form6->FormShow();
 }
 
 void TForm1::oznam(game::Vitez v)

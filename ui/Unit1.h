@@ -93,6 +93,7 @@ private:
     void Konec1Click();
     void Nastaven1Click();
     void Prohldnoutkarty1Click();
+    void Statistiky1Click();
     void Index1Click();
     void OprogramuFrndal1Click();
     void kresli(int n, const game::Hromadka& h);
