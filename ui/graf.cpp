@@ -21,7 +21,7 @@ void kresli(QImage& obraz, const std::deque<game::Partie>& hry, int hodit)
     int nejvic = std::max(hodit, 0);
     for (const game::Partie& h : hry)
         nejvic = std::max(nejvic, h.median);
-    const int rozsah = (nejvic / 250 + 1) * 250;
+    const int rozsah = (nejvic + nejvic / 10) / 250 * 250 + 250;
     auto y = [&](int ms) { return pole.bottom() - static_cast<int>(static_cast<qint64>(ms) * pole.height() / rozsah); };
 
     p.setPen(Qt::black);
