@@ -112,6 +112,36 @@ TEST_F(Statistiky, TheFiguresFollowTheRecordAndTheDelay)
     EXPECT_FALSE(okno->Button2->isEnabled());   // no tempo to play at yet
 }
 
+// F2 and Konec end a started game as unfinished, store it and show it in an
+// open window; a deal never started counts nothing.
+TEST_F(Statistiky, ADealOrKonecAfterTheStartStoresAnUnfinishedGame)
+{
+    for (bool konec : {false, true}) {
+        for (bool spusteno : {false, true}) {
+            SCOPED_TRACE(std::string(konec ? "Konec" : "F2") + (spusteno ? " after the start" : " before it"));
+            f = std::make_unique<TForm1>(p.cesta());
+            f->hra.hodit = 1000000;
+            okno->show();
+            if (spusteno) {
+                f->Button1Click();
+                if (!konec)
+                    f->Button1Click();   // F2 deals only while the game stands
+            }
+            if (konec)
+                f->close();
+            else
+                f->findChild<QAction*>(QStringLiteral("Rozdat1"))->trigger();
+            const QByteArray soubor = p.nastaveni();
+            EXPECT_EQ(soubor.contains("[statistika]\r\nodehrano=0\r\nvyhral=0\r\nprohral=0\r\nnedohrano=1\r\n"), spusteno)
+                << soubor.toStdString();
+            if (!konec) {
+                EXPECT_EQ(okno->Label14->text(), spusteno ? QStringLiteral("1") : QStringLiteral("0"));
+            }
+            QFile::remove(p.cestaNastaveni());
+        }
+    }
+}
+
 TEST(Statistiky6, TheSentenceAndTheTempo)
 {
     const std::vector<std::tuple<int, int, QString>> vety{
