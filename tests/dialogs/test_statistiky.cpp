@@ -67,12 +67,24 @@ TEST_F(Statistiky, F3OpensTheWindowBesideARunningGame)
 {
     auto* akce = f->findChild<QAction*>(QStringLiteral("Statistiky1"));
     ASSERT_NE(akce, nullptr);
-    EXPECT_EQ(akce->text(), QStringLiteral("&Statistiky..."));
+    // "S" is Start's letter in the same menu: a shared letter would only move
+    // between the two items and start nothing.
+    EXPECT_EQ(akce->text(), QStringLiteral("St&atistiky..."));
     EXPECT_EQ(akce->shortcut(), QKeySequence(Qt::Key_F3));
     const QList<QAction*> soubor = f->findChild<QMenu*>(QStringLiteral("Soubor1"))->actions();
     const auto za = std::find(soubor.begin(), soubor.end(), f->findChild<QAction*>(QStringLiteral("Prohldnoutkarty1")));
     ASSERT_NE(za, soubor.end());
     EXPECT_EQ(*(za + 1), akce);
+    for (const char* start : {"&Start", "S&top", "Po&kra\u010dovat"}) {
+        f->findChild<QAction*>(QStringLiteral("Start1"))->setText(QString::fromUtf8(start));
+        for (const QAction* a : soubor) {
+            if (a != akce && !a->isSeparator()) {
+                EXPECT_NE(QKeySequence::mnemonic(a->text()), QKeySequence::mnemonic(akce->text()))
+                    << a->text().toStdString();
+            }
+        }
+    }
+    f->findChild<QAction*>(QStringLiteral("Start1"))->setText(QStringLiteral("&Start"));
 
     f->hra.hodit = 1000000;
     f->Button1Click();
