@@ -32,12 +32,14 @@ void Hra::Button1Click(Odesilatel odesilatel)
 {
     if (ovladani.button1 == START || odesilatel == Odesilatel::Timer1) {
         cashodu = okno_.ted();
+        statistika.bezi(cashodu);
         reset();
         ovladani.button1 = STOP;
         ovladani.button2Povolen = false;
         okno_.ukazOvladani();
         stul.hromada = stul.balik[stul.pozice];
         okno_.ukazHromadu();
+        statistika.hromada(okno_.ted(), stul, Kdo::Balicek);
         if (++stul.pozice == 75)
             stul.pozice = 31;
         hazeni();
@@ -45,6 +47,7 @@ void Hra::Button1Click(Odesilatel odesilatel)
         const double ted = okno_.ted();
         posunodpoctu = casodpoctu - ted;
         posunhodu = cashodu - ted;
+        statistika.stoji(ted);
         ovladani.timer1 = false;
         ovladani.button2Povolen = true;
         ovladani.button1 = POKRACOVAT;
@@ -53,6 +56,7 @@ void Hra::Button1Click(Odesilatel odesilatel)
         const double ted = okno_.ted();
         casodpoctu = ted + posunodpoctu;
         cashodu = ted + posunhodu;
+        statistika.bezi(ted);
         ovladani.timer1 = true;
         ovladani.button2Povolen = false;
         ovladani.button1 = STOP;
@@ -108,6 +112,7 @@ void Hra::hazeni()
     stul.hromada = karta;
     okno_.ukazHromadu();
     p.odeber();
+    statistika.hromada(okno_.ted(), stul, Kdo::Pocitac);
     okno_.nakresli(Strana::Pocitac, cisloHromadky(odpoved[2] - '0'));
 
     if (dohrano == 1 || !pocitacVyhral(stul)) {
@@ -122,6 +127,7 @@ void Hra::hazeni()
     ovladani.timer1 = false;
     ovladani.button2Povolen = true;
     ovladani.button1Povolen = false;
+    statistika.vyhra(okno_.ted(), Vitez::Pocitac);
     okno_.ukazOvladani();
     okno_.oznam(Vitez::Pocitac);
     dohrano = 1;
@@ -137,6 +143,7 @@ void Hra::skladani1()
 void Hra::skladani2()
 {
     game::skladani2(stul);
+    statistika.skladani(okno_.ted(), stul);
     kresliHrace();
 }
 
@@ -154,6 +161,7 @@ bool Hra::hodZ(Hromadka& p)
     okno_.ukazHromadu();
     p.odeber();
     cashodu = okno_.ted();
+    statistika.hromada(cashodu, stul, Kdo::Hrac);
     reset();
     return true;
 }
@@ -204,12 +212,14 @@ void Hra::vyhraHrace()
     ovladani.button2Povolen = true;
     ovladani.button1Povolen = false;
     dohrano = 1;
+    statistika.vyhra(okno_.ted(), Vitez::Hrac);
     okno_.ukazOvladani();
     okno_.oznam(Vitez::Hrac);
 }
 
 void Hra::Button2Click()
 {
+    statistika.konecHry(okno_.ted());
     dohrano = 0;
     for (Karta& k : stul.balik)
         k.clear();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/rozdat.h"
+#include "game/statistika.h"
 #include "game/stul.h"
 
 namespace game {
@@ -60,6 +61,9 @@ public:
     double cashodu = 0;
     double posunodpoctu = 0;
     double posunhodu = 0;
+
+    // The player's record, kept as the race goes.
+    Statistika statistika;
 
     enum class Odesilatel { Uzivatel, Timer1 };
 

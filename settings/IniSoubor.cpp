@@ -80,3 +80,21 @@ void IniSoubor::WriteString(const std::string& sekce, const std::string& klic,
     if (!obsah || !ini::nahrad(soubor_, ini::nastav(*obsah, *s, *k, ini::zapisovanaHodnota(*h))))
         throw ChybaZapisu("Unable to write to " + soubor_);
 }
+
+void IniSoubor::WriteStrings(const std::string& sekce,
+                             const std::vector<std::pair<std::string, std::string>>& hodnoty)
+{
+    std::optional<std::string> s = ini::doCp1250(sekce);
+    std::optional<std::string> obsah = s ? ini::prectiProZapis(soubor_) : std::nullopt;
+    if (!obsah)
+        throw ChybaZapisu("Unable to write to " + soubor_);
+    for (const auto& [klic, hodnota] : hodnoty) {
+        std::optional<std::string> k = ini::doCp1250(klic);
+        std::optional<std::string> h = ini::doCp1250(hodnota);
+        if (!k || !h || !ini::lzeUlozit(*s, *k, *h))
+            throw ChybaZapisu("Unable to write to " + soubor_);
+        *obsah = ini::nastav(*obsah, *s, *k, ini::zapisovanaHodnota(*h));
+    }
+    if (!ini::nahrad(soubor_, *obsah))
+        throw ChybaZapisu("Unable to write to " + soubor_);
+}

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 class ChybaZapisu : public std::runtime_error {
 public:
@@ -32,6 +34,10 @@ public:
     void WriteInteger(const std::string& sekce, const std::string& klic, int hodnota);
     void WriteString(const std::string& sekce, const std::string& klic,
                      const std::string& hodnota);
+    // Several keys of one section in one replacement of the file, by the
+    // rules of WriteString: all of them are stored, or none.
+    void WriteStrings(const std::string& sekce,
+                      const std::vector<std::pair<std::string, std::string>>& hodnoty);
 
     const std::string& FileName() const { return soubor_; }
 

@@ -12,12 +12,14 @@
 #include "cards/kresleni.h"
 #include "cards/obrazky.h"
 #include "cards/vyber.h"
+#include "settings/zaznam.h"
 #include "ui/TImage.h"
 #include "ui/klavesy.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/Unit6.h"
 #include "ui/vzhled.h"
 #include "ui/zpravy.h"
 #include "ui_Unit1.h"
@@ -88,6 +90,7 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     connect(ui->Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
     connect(ui->Nastaven1, &QAction::triggered, this, &TForm1::Nastaven1Click);
     connect(ui->Prohldnoutkarty1, &QAction::triggered, this, &TForm1::Prohldnoutkarty1Click);
+    connect(ui->Statistiky1, &QAction::triggered, this, &TForm1::Statistiky1Click);
     connect(ui->Index1, &QAction::triggered, this, &TForm1::Index1Click);
     connect(ui->OprogramuFrndal1, &QAction::triggered, this, &TForm1::OprogramuFrndal1Click);
     // The pile keys work whichever button has the focus: the buttons pass
@@ -128,6 +131,7 @@ void TForm1::FormCreate()
     // With no second to count down, no stock card would ever come again.
     hra.dat = std::max(1, ini->ReadInteger(NASTAVENI, "dat", 5));
     averz = q(ini->ReadString(NASTAVENI, "averz", u8(STANDARDNI)));
+    hra.statistika.souhrn = zaznam::nacti(*ini);
 
     auto zprava = [this](const QString& text) { zpravy::ukaz(text, zpravy::Druh::Zprava, this); };
     const bool maAverzy = vyber::averzy(mista.koreny, averz, zprava);
@@ -246,6 +250,7 @@ void TForm1::Button2Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     hra.Button2Click();
     preplanuj();
+    ulozStatistiku();
     ui->Button1->setFocus();
     QApplication::restoreOverrideCursor();
 }
@@ -264,6 +269,8 @@ void TForm1::Konec1Click()
 void TForm1::closeEvent(QCloseEvent* e)
 {
     Timer1.zrus();
+    hra.statistika.konecHry(ted());
+    ulozStatistiku();
     QMainWindow::closeEvent(e);
     QCoreApplication::quit();
 }
@@ -321,6 +328,14 @@ void TForm1::Nastaven1Click()
 void TForm1::Prohldnoutkarty1Click()
 {
     Form3->exec();
+}
+
+// Not modal, like the help: the game goes on beside it.
+void TForm1::Statistiky1Click()
+{
+    Form6->show();
+    Form6->raise();
+    Form6->activateWindow();
 }
 
 void TForm1::Index1Click()
@@ -403,10 +418,25 @@ void TForm1::preplanuj()
     Timer1.nastav(planovano_);
 }
 
+void TForm1::ulozStatistiku()
+{
+    if (!hra.statistika.neulozeno())
+        return;
+    hra.statistika.ulozeno();
+    try {
+        if (!nezapisovat)
+            zaznam::uloz(*ini, hra.statistika.souhrn);
+    } catch (const ChybaZapisu&) {
+    }
+    if (Form6 && Form6->isVisible())
+        Form6->FormShow();
+}
+
 void TForm1::oznam(game::Vitez v)
 {
     // The game is over: no tick may come while the message is shown.
     preplanuj();
+    ulozStatistiku();
     if (v == game::Vitez::Pocitac)
         zpravy::ukaz(QStringLiteral("Vyhrál jsem"), zpravy::Druh::Varovani, this);
     else

@@ -76,6 +76,10 @@ public:
     // the settings dialog after the computer's delay changed.
     void preplanuj();
 
+    // The player's record into the settings file, when it changed. Silent:
+    // with the file unwritable the record lives for this run only.
+    void ulozStatistiku();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -95,6 +99,7 @@ private:
     void Konec1Click();
     void Nastaven1Click();
     void Prohldnoutkarty1Click();
+    void Statistiky1Click();
     void Index1Click();
     void OprogramuFrndal1Click();
     void kresli(int n, const game::Hromadka& h);

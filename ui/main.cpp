@@ -6,6 +6,7 @@
 #include "ui/Unit3.h"
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
+#include "ui/Unit6.h"
 #include "ui/prostredi.h"
 
 int main(int argc, char** argv)
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     Form3 = new TForm3(Form1);
     Form4 = new TForm4;
     Form5 = new TForm5;
+    Form6 = new TForm6;
     Form1->show();
     return QApplication::exec();
 }

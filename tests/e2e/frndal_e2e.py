@@ -20,6 +20,9 @@ CASE is one of
                    arrows, "Rozdat" and "Konec" by their Alt letters
     player_wins    a whole game won by throws chosen from the screen
     computer_wins  a whole game left alone until the computer wins
+    statistics     the player's record: a computer's win stored under
+                   [statistika] and shown by F3, then a game won by keys and
+                   clicks showing the player's reaction times
     install        `cmake --install BUILD_DIR` into an empty prefix, the desktop
                    entry validated, the installed game started by name and
                    played, and started again with a settings file it cannot write
@@ -1382,11 +1385,132 @@ def case_screenshots(s, out):
     about = wait_for("the about window", lambda: g.window("O hře Frndal"), 10)
     time.sleep(0.3)
     save_png(s, about, os.path.join(out, "oprogramu.png"))
+    statistics_picture(s, out)
 
 
 def save_png(s, window, path):
     s.x.run("import", "-silent", "-display", s.x.display, "-window", window, "-strip", "-depth", "8", path)
     print(f"wrote {path}")
+
+
+# --- the player's record ------------------------------------------------------
+
+STATISTICS = "Statistiky hry Frndal"
+# The value column of the statistics window, one row per figure, client coordinates.
+STAT_ROWS = ("odehrano", "vyhral", "prohral", "nedohrano", "podil", "serie", "celkem", "posledni", "sance")
+STAT_X, STAT_Y, STAT_W, STAT_H, STAT_STEP = 136, 8, 217, 13, 16
+PLOT = (8, 190, 345, 110)   # Image1: the last games
+POINT = (255, 255, 0)
+
+
+def read_section(folder, name):
+    """The keys of one section of Frndal.dat, names in lower case."""
+    with open(os.path.join(folder, "Frndal.dat"), "rb") as f:
+        raw = f.read()
+    values, section = {}, None
+    for line in raw.decode("cp1250").split("\r\n"):
+        if line.startswith("["):
+            section = line.strip("[]").lower()
+        elif "=" in line and section == name:
+            k, v = line.split("=", 1)
+            values.setdefault(k.lower(), v)
+    return values
+
+
+def open_statistics(g):
+    """F3 on the table; the window once two screenshots of it agree."""
+    g.key("F3")
+    w = wait_for("the statistics window", lambda: g.window(STATISTICS), 10)
+    last = None
+    for _ in range(40):
+        pic = g.shot(w)
+        if pic and last and pic.data == last.data:
+            return w, pic
+        last = pic
+        time.sleep(0.05)
+    raise Fail("the statistics window cannot be read steadily")
+
+
+def stat_rows(pic):
+    return {name: pic.block(STAT_X, STAT_Y + i * STAT_STEP, STAT_W, STAT_H) for i, name in enumerate(STAT_ROWS)}
+
+
+def close_statistics(g, w):
+    g.click(278 + 37, 306 + 12, window=w)   # Zavřít
+    wait_for("the statistics window to close", lambda: g.window(STATISTICS) is None, 10)
+
+
+def has_point(pic):
+    x0, y0, w, h = PLOT
+    return any(pic.pixel(x, y) == POINT for x in range(x0 + w // 2, x0 + w) for y in range(y0, y0 + h))
+
+
+def case_statistics(s):
+    folder = s.program_copy(hodit=100, dat=1)
+    g = s.game(folder).start()
+    step("F3 before any game: every count shows the same 0")
+    w, pic = open_statistics(g)
+    empty = stat_rows(pic)
+    check(empty["odehrano"] == empty["vyhral"] == empty["prohral"] == empty["nedohrano"],
+          "the four counts of an empty record differ")
+    check(any(b != 0 and b != 128 for b in empty["odehrano"]), "the count shows nothing")
+    close_statistics(g, w)
+
+    step("the computer wins with a delay of 100 ms")
+    press_start(g)
+    wait_for("the computer's win", g.message_boxes, 150, interval=0.2)
+    g.close_message()
+    values = read_section(folder, "statistika")
+    check(values.get("odehrano") == "1" and values.get("prohral") == "1" and values.get("vyhral") == "0"
+          and values.get("nedohrano") == "0", f"[statistika] after the computer's win: {values}")
+    check(re.fullmatch(r"-1;-1;0;\d+;\d+;p", values.get("hra1", "")), f"the game's figures: {values.get('hra1')}")
+
+    step("F3 shows the game: one game, lost")
+    w, pic = open_statistics(g)
+    rows = stat_rows(pic)
+    check(rows["odehrano"] == rows["prohral"] != empty["odehrano"], "odehrano and prohral do not both show 1")
+    check(rows["vyhral"] == empty["vyhral"] and rows["nedohrano"] == empty["nedohrano"],
+          "vyhral or nedohrano no longer show 0")
+    check(rows["podil"] != empty["podil"], "no share of wins is shown")
+    check(not has_point(pic), "a point for a game without a throw of the player")
+    close_statistics(g, w)
+    g.alt_menu("s", "k")
+    check(g.wait_exit() == 0, "Konec did not end the game cleanly")
+
+    step("a game won by keys and clicks shows the player's reaction times")
+    folder = s.program_copy("frndal2", hodit=5000, dat=1)
+    g = s.game(folder).start()
+    play_to_players_win(g)
+    values = read_section(folder, "statistika")
+    check(values.get("odehrano") == "1" and values.get("vyhral") == "1" and values.get("serie") == "1",
+          f"[statistika] after the player's win: {values}")
+    m = re.fullmatch(r"(\d+);(\d+);15;(\d+);(\d+);h", values.get("hra1", ""))
+    check(m and 0 < int(m[2]) <= int(m[1]) <= int(m[4]), f"the game's figures: {values.get('hra1')}")
+    step(f"median reaction {m[1]} ms, best {m[2]} ms, {m[3]} missed chances, {int(m[4]) / 1000:.1f} s of play")
+    w, pic = open_statistics(g)
+    rows = stat_rows(pic)
+    check(rows["celkem"] != empty["celkem"] and rows["posledni"] != empty["posledni"], "no reaction times shown")
+    check(has_point(pic), "the game's point is missing from the picture")
+
+
+def statistics_picture(s, out):
+    """The statistics window after a game won by keys and clicks, on top of a
+    record of earlier games, so that the picture has points to show."""
+    for earlier_game in s.games:   # their windows would lie over this one's table
+        earlier_game.stop()
+    folder = s.program_copy("frndal-statistiky", hodit=700, dat=2)
+    earlier = [(980, 610), (910, 520), (870, 560), (-1, -1), (820, 480), (790, 450), (760, 500), (735, 430),
+               (700, 420), (690, 390), (640, 400), (655, 380)]
+    lines = ["", "[statistika]", "odehrano=11", "vyhral=5", "prohral=6", "nedohrano=1", "serie=1",
+             "nejdelsiSerie=3", "nejlepsi=380"]
+    for n, (median, best) in enumerate(reversed(earlier), 2):
+        lines.append(f"hra{n}={median};{best};{0 if median < 0 else 9};3;64000;{'n' if median < 0 else 'p'}")
+    with open(os.path.join(folder, "Frndal.dat"), "ab") as f:
+        f.write(("\r\n".join(lines) + "\r\n").encode("cp1250"))
+    g = s.game(folder).start()
+    play_to_players_win(g)
+    w, _ = open_statistics(g)
+    save_png(s, w, os.path.join(out, "statistiky.png"))
 
 
 CASES = {
@@ -1395,6 +1519,7 @@ CASES = {
     "player_wins": case_player_wins,
     "computer_wins": case_computer_wins,
     "scale": case_scale,
+    "statistics": case_statistics,
 }
 
 

@@ -24,6 +24,7 @@
 #include "settings/IniSoubor.h"
 #include "settings/kodovani.h"
 #include "settings/obsah.h"
+#include "settings/zaznam.h"
 
 namespace {
 
@@ -105,6 +106,23 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const std::string& hodnota = pole[2];
     const std::string obsah(zbytek);
     zapis(obsah);
+
+    // The player's record from any file: read without changing it, sound
+    // figures only, and stored again it reads back the same.
+    {
+        IniSoubor ini(cesta());
+        const game::Souhrn s = zaznam::nacti(ini);
+        over(precti() == obsah, "reading the record changed the file");
+        over(s.odehrano >= 0 && s.vyhral >= 0 && s.prohral >= 0 && s.nedohrano >= 0 && s.serie >= 0
+                 && s.nejdelsiSerie >= s.serie && s.posledni.size() <= game::Souhrn::POSLEDNICH,
+             "a figure of the record is not sound");
+        try {
+            zaznam::uloz(ini, s);
+            over(zaznam::nacti(ini) == s, "the stored record does not read back");
+        } catch (const ChybaZapisu&) {
+        }
+        zapis(obsah);
+    }
 
     IniSoubor ini(cesta());
     // No value read holds a line feed, so this default is never a value.

@@ -59,7 +59,7 @@ protected:
 
 TEST_F(Napoveda, HasItsLinesAndTheQuotedPassagesAtTheirPlaces)
 {
-    ASSERT_EQ(text.size(), 136);
+    ASSERT_GE(text.size(), 136);   // passages about later windows follow
     const QString menu = QString::fromUtf8(R"(- Nabídky - "Soubor" - "Rozdat" - Počítač rozdá karty.
                                   - "Start" - Odstartuje hru (doporučuji použít tlačítko na hracím poli a mezerník).
                                   - "Stop" - Zastaví hru - poté můžete změnit nastavení nebo znovu rozdat karty.
@@ -109,7 +109,7 @@ kde opět texty v lomených závorkách opět nahraďte skutečností.)");
 
 TEST_F(Napoveda, SectionsOpenAtTheirLinesWithEmptyLinesBetween)
 {
-    ASSERT_EQ(text.size(), 136);
+    ASSERT_GE(text.size(), 136);   // passages about later windows follow
     const std::pair<int, const char*> nadpisy[] = {
         {44, "U počítačové verze je pár změn:"},
         {53, "Rozdávání karet:"},
@@ -133,6 +133,16 @@ TEST_F(Napoveda, SectionsOpenAtTheirLinesWithEmptyLinesBetween)
         EXPECT_EQ(text[radek - 1].trimmed().isEmpty(), prazdne.contains(radek)) << "line " << radek;
     }
     EXPECT_TRUE(text[134].contains(QString::fromUtf8("reverzy")));
+}
+
+TEST_F(Napoveda, ThePassageOnTheStatisticsWindowFollowsTheDesignedText)
+{
+    const qsizetype nadpis = text.indexOf(QString::fromUtf8("Okno \"Statistiky hry Frndal\":"));
+    ASSERT_GE(nadpis, 137);
+    EXPECT_TRUE(text[nadpis - 1].isEmpty());
+    const QString pasaz = text.mid(nadpis).join(u'\n');
+    for (const char* slovo : {"F3", "\"Hrát mým tempem\"", "\"Vynulovat\"", "\"Zavřít\"", "Frndal.dat"})
+        EXPECT_TRUE(pasaz.contains(QString::fromUtf8(slovo))) << slovo;
 }
 
 // The help window's controls at the designed size, in client coordinates.

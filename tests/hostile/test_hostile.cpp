@@ -590,4 +590,76 @@ TEST_F(HostileInstalace, OddPerUserCardFoldersFollowTheProgramFoldersRules)
     }
 }
 
+// --- the player's record ---
+
+// The player wins at once: one card on the table, and it fits the heap.
+void vyhrajHrac(TForm1& f)
+{
+    f.hra.hodit = 1000000;
+    f.hra.stul.balik[31] = "7a";
+    f.Button1Click();
+    for (int n = 1; n <= 5; ++n)
+        f.hra.stul.hrac(n).karty = {};
+    f.hra.stul.hrac1.karty = {"8c"};
+    f.hra.klikNa(5);
+}
+
+// A record broken by hand starts from its sound figures; start-up leaves the
+// section as it is, and the next game's write keeps every line it does not own.
+TEST_F(Hostile, AJunkRecordStartsFromItsSoundFiguresAndKeepsItsForeignLines)
+{
+    const QByteArray obsah = "[nastaveni]\r\n" + DVA_KLICE
+        + "[statistika]\r\n; hand-edited\r\nodehrano=abc\r\nvyhral=-4\r\nprohral=99999999999999\r\n"
+          "nedohrano=2\r\nhra1=1;2;3\r\nhra2=300;250;5;1;9000;p\r\nmoje=x\r\n";
+    p.averzy();
+    p.reverz();
+    p.nastaveni(obsah);
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    EXPECT_TRUE(hlaseni.isEmpty());
+    EXPECT_EQ(p.nastaveni(), obsah);
+    const game::Souhrn& s = f.hra.statistika.souhrn;
+    EXPECT_EQ(s.odehrano + s.vyhral + s.prohral, 0);
+    EXPECT_EQ(s.nedohrano, 2);
+    ASSERT_EQ(s.posledni.size(), 1u);
+    EXPECT_EQ(s.posledni.front().median, 300);
+
+    vyhrajHrac(f);
+    EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Vyhrál jsi")});
+    const QByteArray potom = p.nastaveni();
+    for (const char* radek : {"[statistika]\r\n; hand-edited\r\nodehrano=1\r\nvyhral=1\r\nprohral=0\r\nnedohrano=2\r\nhra1=",
+                              "\r\nhra2=300;250;5;1;9000;p\r\nmoje=x\r\nserie=1\r\n"})
+        EXPECT_TRUE(potom.contains(radek)) << radek << "\n" << potom.toStdString();
+    EXPECT_TRUE(potom.startsWith("[nastaveni]\r\n" + DVA_KLICE));
+}
+
+// A file that cannot be written, from the start or since: the record lives
+// for the run and nothing more is said than at start-up.
+TEST_F(Hostile, AnUnwritableFileKeepsTheRecordForTheRunWithoutAWord)
+{
+    for (bool odZacatku : {true, false}) {
+        SCOPED_TRACE(odZacatku ? "read-only from the start" : "read-only since start-up");
+        ProgramovaSlozka slozka;
+        slozka.averzy();
+        slozka.reverz();
+        const QByteArray obsah = "[nastaveni]\r\n" + DVA_KLICE + "[statistika]\r\nvyhral=4\r\nserie=4\r\n";
+        slozka.nastaveni(obsah);
+        if (odZacatku)
+            QFile::setPermissions(slozka.cestaNastaveni(), QFile::ReadOwner);
+        hlaseni.clear();
+        TForm1 f(slozka.cesta());
+        ASSERT_TRUE(f.spusteno());
+        if (!odZacatku)
+            QFile::setPermissions(slozka.cestaNastaveni(), QFile::ReadOwner);
+        hlaseni.clear();
+        vyhrajHrac(f);
+        f.Button2Click();
+        EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Vyhrál jsi")});
+        EXPECT_EQ(f.hra.statistika.souhrn.vyhral, 5);
+        EXPECT_EQ(f.hra.statistika.souhrn.nejdelsiSerie, 5);
+        EXPECT_EQ(slozka.nastaveni(), obsah);
+        QFile::setPermissions(slozka.cestaNastaveni(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,107 @@
+#pragma once
+// The player's record: games won, lost and left unfinished, the run of wins,
+// and how fast the player reacts. Fed by the race at the moments it already
+// handles (start, pause, a card onto the heap, a restacking, a win, a deal),
+// so measuring costs the race no timer and no wake-up of its own.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "game/stul.h"
+
+namespace game {
+
+enum class Vitez;
+
+// Who put the card onto the heap.
+enum class Kdo { Hrac, Pocitac, Balicek };
+
+// One game as kept in the record.
+struct Partie {
+    int median = -1;      // the player's median reaction, ms; -1 when no throw was timed
+    int nejlepsi = -1;    // the player's fastest reaction, ms; -1 likewise
+    int hody = 0;         // the player's throws
+    int propasene = 0;    // missed chances
+    std::int64_t ms = 0;  // the game's running time, pauses left out
+    char vysledek = 'n';  // 'h' the player won, 'p' the computer won, 'n' unfinished
+
+    bool operator==(const Partie&) const = default;
+};
+
+// The totals that outlive a run.
+struct Souhrn {
+    static constexpr std::size_t POSLEDNICH = 50;
+
+    int odehrano = 0;        // games that a side won
+    int vyhral = 0;          // won by the player
+    int prohral = 0;         // won by the computer
+    int nedohrano = 0;       // started, then dealt anew or left by Konec before a win
+    int serie = 0;           // the player's current run of wins
+    int nejdelsiSerie = 0;   // the longest run of wins
+    int nejlepsi = -1;       // the fastest reaction ever timed, ms; -1 none yet
+    std::deque<Partie> posledni;   // the last games, the oldest first
+
+    bool operator==(const Souhrn&) const = default;
+
+    // The median of the last games' medians (games with none left out); -1 when none.
+    int median() const;
+    // The player's share of won games, in per cent rounded down; -1 before the first.
+    int podilVyher() const;
+};
+
+// The median of `hodnoty` (the mean of the middle two, rounded down, for an
+// even count); -1 for none.
+int median(std::vector<int> hodnoty);
+
+class Statistika {
+public:
+    Souhrn souhrn;
+
+    // The clock runs: the start of a game or continuing it. A clock already
+    // running is left as it is.
+    void bezi(double ted);
+    // A pause: the running time stands still until bezi.
+    void stoji(double ted);
+    // A card went onto the heap; `stul` is the table after it.
+    void hromada(double ted, const Stul& stul, Kdo kdo);
+    // The player's piles were restacked; `stul` is the table after it.
+    void skladani(double ted, const Stul& stul);
+    // A side won: the game goes into the record.
+    void vyhra(double ted, Vitez vitez);
+    // A new deal, or the program ending: a game that was started and not
+    // decided goes into the record as unfinished. A game never started counts
+    // nothing.
+    void konecHry(double ted);
+
+    // Clears the record: the totals and the last games. A game under way
+    // goes on and is counted when it ends.
+    void vynuluj();
+
+    // Whether the totals changed since the last call of ulozeno: set by every
+    // game that went into the record and by vynuluj.
+    bool neulozeno() const { return neulozeno_; }
+    void ulozeno() { neulozeno_ = false; }
+
+    // The game under way: its timed reactions (ms) and missed chances.
+    const std::vector<int>& reakce() const { return reakce_; }
+    int propasene() const { return propasene_; }
+
+private:
+    double hrano(double ted) const;
+    void podivejSe(double ted, const Stul& stul);
+    void zapis(Partie p);
+
+    bool rozehrana_ = false;   // started and not yet decided
+    bool bezi_ = false;        // the clock runs
+    double hranoDni_ = 0;      // running time up to the last pause, in days
+    double usek_ = 0;          // when the clock last started running
+    std::optional<double> mozno_;   // running time since when the player could throw
+    std::vector<int> reakce_;
+    int hody_ = 0;
+    int propasene_ = 0;
+    bool neulozeno_ = false;
+};
+
+}  // namespace game

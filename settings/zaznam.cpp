@@ -1,0 +1,121 @@
+#include "settings/zaznam.h"
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace zaznam {
+
+namespace {
+
+// More than a player could ever reach: a larger total is junk, and the
+// counts can grow on without overflowing.
+constexpr std::int64_t NEJVIC = 999999999;
+
+// A whole number from `od` to `po`, digits only (and a minus for -1).
+std::optional<std::int64_t> cislo(std::string_view s, std::int64_t od, std::int64_t po)
+{
+    if (s.empty() || s.size() > 18)
+        return std::nullopt;
+    std::int64_t n = 0;
+    const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (chyba != std::errc() || konec != s.data() + s.size() || n < od || n > po)
+        return std::nullopt;
+    return n;
+}
+
+int soucet(const IniSoubor& ini, const std::string& klic)
+{
+    const std::string hodnota = ini.ReadString(SEKCE, klic, "");
+    return static_cast<int>(cislo(hodnota, 0, NEJVIC).value_or(0));
+}
+
+std::string klicHry(std::size_t n)
+{
+    return "hra" + std::to_string(n);
+}
+
+}  // namespace
+
+std::string text(const game::Partie& p)
+{
+    return std::to_string(p.median) + ';' + std::to_string(p.nejlepsi) + ';' + std::to_string(p.hody) + ';'
+         + std::to_string(p.propasene) + ';' + std::to_string(p.ms) + ';' + p.vysledek;
+}
+
+std::optional<game::Partie> partie(const std::string& text)
+{
+    std::vector<std::string_view> pole;
+    std::string_view zbytek = text;
+    while (pole.size() < 7) {
+        const std::size_t strednik = zbytek.find(';');
+        pole.push_back(zbytek.substr(0, strednik));
+        if (strednik == std::string_view::npos)
+            break;
+        zbytek.remove_prefix(strednik + 1);
+    }
+    if (pole.size() != 6 || pole[5].size() != 1 || std::string_view("hpn").find(pole[5][0]) == std::string_view::npos)
+        return std::nullopt;
+    const auto median = cislo(pole[0], -1, NEJVIC);
+    const auto nejlepsi = cislo(pole[1], -1, NEJVIC);
+    const auto hody = cislo(pole[2], 0, 15);   // the player holds fifteen cards
+    const auto propasene = cislo(pole[3], 0, NEJVIC);
+    const auto ms = cislo(pole[4], 0, NEJVIC);
+    if (!median || !nejlepsi || !hody || !propasene || !ms)
+        return std::nullopt;
+    // A reaction is timed within the game, and the fastest is no slower than the median.
+    if ((*median < 0) != (*nejlepsi < 0) || *median > *ms || *nejlepsi > *median || (*median >= 0 && *hody == 0))
+        return std::nullopt;
+    game::Partie p;
+    p.median = static_cast<int>(*median);
+    p.nejlepsi = static_cast<int>(*nejlepsi);
+    p.hody = static_cast<int>(*hody);
+    p.propasene = static_cast<int>(*propasene);
+    p.ms = *ms;
+    p.vysledek = pole[5][0];
+    return p;
+}
+
+game::Souhrn nacti(const IniSoubor& ini)
+{
+    game::Souhrn s;
+    s.odehrano = soucet(ini, "odehrano");
+    s.vyhral = soucet(ini, "vyhral");
+    s.prohral = soucet(ini, "prohral");
+    s.nedohrano = soucet(ini, "nedohrano");
+    s.serie = soucet(ini, "serie");
+    s.nejdelsiSerie = std::max(s.serie, soucet(ini, "nejdelsiSerie"));
+    const auto nejlepsi = cislo(ini.ReadString(SEKCE, "nejlepsi", ""), 0, NEJVIC);
+    s.nejlepsi = nejlepsi ? static_cast<int>(*nejlepsi) : -1;
+    for (std::size_t n = game::Souhrn::POSLEDNICH; n >= 1; --n)
+        if (const auto p = partie(ini.ReadString(SEKCE, klicHry(n), "")))
+            s.posledni.push_back(*p);
+    return s;
+}
+
+void uloz(IniSoubor& ini, const game::Souhrn& s)
+{
+    std::vector<std::pair<std::string, std::string>> hodnoty{
+        {"odehrano", std::to_string(s.odehrano)},
+        {"vyhral", std::to_string(s.vyhral)},
+        {"prohral", std::to_string(s.prohral)},
+        {"nedohrano", std::to_string(s.nedohrano)},
+        {"serie", std::to_string(s.serie)},
+        {"nejdelsiSerie", std::to_string(s.nejdelsiSerie)},
+        {"nejlepsi", std::to_string(s.nejlepsi)},
+    };
+    std::size_t n = 0;
+    for (auto p = s.posledni.rbegin(); p != s.posledni.rend(); ++p)
+        hodnoty.emplace_back(klicHry(++n), text(*p));
+    // A key left from a longer record, as after Vynulovat, must not bring
+    // its game back at the next start.
+    while (++n <= game::Souhrn::POSLEDNICH)
+        if (ini.ReadString(SEKCE, klicHry(n), "\n") != "\n")
+            hodnoty.emplace_back(klicHry(n), "");
+    ini.WriteStrings(SEKCE, hodnoty);
+}
+
+}  // namespace zaznam

@@ -1,0 +1,246 @@
+// The statistics window over a running table: F3 opens it beside the game,
+// its figures and sentence follow the record and the delay, its buttons clear
+// the record and set the delay as the settings dialog stores it, and the
+// picture puts each game's point against the computer's line.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include "../ui/slozka.h"
+#include "ui/TImage.h"
+#include "ui/Unit1.h"
+#include "ui/Unit6.h"
+#include "ui/graf.h"
+
+namespace {
+
+game::Partie hra(int median, int nejlepsi, int propasene, char vysledek)
+{
+    return game::Partie{median, nejlepsi, median < 0 ? 0 : 5, propasene, 60000, vysledek};
+}
+
+game::Souhrn zaznam()
+{
+    game::Souhrn s;
+    s.odehrano = 3;
+    s.vyhral = 2;
+    s.prohral = 1;
+    s.nedohrano = 1;
+    s.serie = 1;
+    s.nejdelsiSerie = 2;
+    s.nejlepsi = 150;
+    s.posledni = {hra(500, 200, 4, 'h'), hra(-1, -1, 0, 'n'), hra(700, 300, 2, 'p'), hra(412, 180, 3, 'h')};
+    return s;
+}
+
+class Statistiky : public NaSlozce {
+protected:
+    std::unique_ptr<TForm1> f;
+    std::unique_ptr<TForm6> okno;
+
+    void SetUp() override
+    {
+        NaSlozce::SetUp();
+        p.averzy();
+        p.reverz();
+        f = std::make_unique<TForm1>(p.cesta());
+        ASSERT_TRUE(f->spusteno());
+        okno = std::make_unique<TForm6>();
+    }
+    void TearDown() override
+    {
+        okno.reset();
+        f.reset();
+        NaSlozce::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(Statistiky, F3OpensTheWindowBesideARunningGame)
+{
+    auto* akce = f->findChild<QAction*>(QStringLiteral("Statistiky1"));
+    ASSERT_NE(akce, nullptr);
+    // "S" is Start's letter in the same menu: a shared letter would only move
+    // between the two items and start nothing.
+    EXPECT_EQ(akce->text(), QStringLiteral("St&atistiky..."));
+    EXPECT_EQ(akce->shortcut(), QKeySequence(Qt::Key_F3));
+    const QList<QAction*> soubor = f->findChild<QMenu*>(QStringLiteral("Soubor1"))->actions();
+    const auto za = std::find(soubor.begin(), soubor.end(), f->findChild<QAction*>(QStringLiteral("Prohldnoutkarty1")));
+    ASSERT_NE(za, soubor.end());
+    EXPECT_EQ(*(za + 1), akce);
+    for (const char* start : {"&Start", "S&top", "Po&kra\u010dovat"}) {
+        f->findChild<QAction*>(QStringLiteral("Start1"))->setText(QString::fromUtf8(start));
+        for (const QAction* a : soubor) {
+            if (a != akce && !a->isSeparator()) {
+                EXPECT_NE(QKeySequence::mnemonic(a->text()), QKeySequence::mnemonic(akce->text()))
+                    << a->text().toStdString();
+            }
+        }
+    }
+    f->findChild<QAction*>(QStringLiteral("Start1"))->setText(QStringLiteral("&Start"));
+
+    f->hra.hodit = 1000000;
+    f->Button1Click();
+    akce->trigger();
+    EXPECT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->windowTitle(), QStringLiteral("Statistiky hry Frndal"));
+    EXPECT_TRUE(f->hra.ovladani.timer1);   // the game goes on
+    okno->Button3->click();
+    EXPECT_FALSE(okno->isVisible());
+}
+
+TEST_F(Statistiky, TheFiguresFollowTheRecordAndTheDelay)
+{
+    f->hra.statistika.souhrn = zaznam();
+    f->hra.hodit = 600;
+    okno->show();
+    const std::vector<std::pair<QLabel*, QString>> cekane{
+        {okno->Label11, "3"},
+        {okno->Label12, "2"},
+        {okno->Label13, "1"},
+        {okno->Label14, "1"},
+        {okno->Label15, "66 %"},
+        {okno->Label16, "1 (nejdelší 2)"},
+        {okno->Label17, "medián 500 ms, nejlepší 150 ms"},   // the median of the games' 412, 500, 700
+        {okno->Label18, "medián 412 ms, nejlepší 180 ms"},
+        {okno->Label19, "v poslední hře 3, v uložených hrách 9"},
+        {okno->Label10, "Váš medián reakce je 500 ms, počítač hází po 600 ms: jste o 100 ms rychlejší než on."},
+    };
+    for (const auto& [popisek, text] : cekane)
+        EXPECT_EQ(popisek->text(), text) << popisek->objectName().toStdString();
+    EXPECT_TRUE(okno->Button2->isEnabled());
+
+    f->hra.statistika.souhrn = game::Souhrn{};
+    okno->FormShow();
+    EXPECT_EQ(okno->Label15->text(), QStringLiteral("–"));
+    EXPECT_EQ(okno->Label17->text(), QStringLiteral("zatím žádná"));
+    EXPECT_FALSE(okno->Button2->isEnabled());   // no tempo to play at yet
+}
+
+// F2 and Konec end a started game as unfinished, store it and show it in an
+// open window; a deal never started counts nothing.
+TEST_F(Statistiky, ADealOrKonecAfterTheStartStoresAnUnfinishedGame)
+{
+    for (bool konec : {false, true}) {
+        for (bool spusteno : {false, true}) {
+            SCOPED_TRACE(std::string(konec ? "Konec" : "F2") + (spusteno ? " after the start" : " before it"));
+            f = std::make_unique<TForm1>(p.cesta());
+            f->hra.hodit = 1000000;
+            okno->show();
+            if (spusteno) {
+                f->Button1Click();
+                if (!konec)
+                    f->Button1Click();   // F2 deals only while the game stands
+            }
+            if (konec)
+                f->close();
+            else
+                f->findChild<QAction*>(QStringLiteral("Rozdat1"))->trigger();
+            const QByteArray soubor = p.nastaveni();
+            EXPECT_EQ(soubor.contains("[statistika]\r\nodehrano=0\r\nvyhral=0\r\nprohral=0\r\nnedohrano=1\r\n"), spusteno)
+                << soubor.toStdString();
+            if (!konec) {
+                EXPECT_EQ(okno->Label14->text(), spusteno ? QStringLiteral("1") : QStringLiteral("0"));
+            }
+            QFile::remove(p.cestaNastaveni());
+        }
+    }
+}
+
+TEST(Statistiky6, TheSentenceAndTheTempo)
+{
+    const std::vector<std::tuple<int, int, QString>> vety{
+        {-1, 1000, "Zatím není změřena žádná vaše reakce; počítač hází po 1000 ms."},
+        {450, 450, "Váš medián reakce je 450 ms a počítač hází po stejných 450 ms: jste stejně rychlí."},
+        {800, 300, "Váš medián reakce je 800 ms, počítač hází po 300 ms: počítač je o 500 ms rychlejší než vy."},
+    };
+    for (const auto& [median, hodit, veta] : vety)
+        EXPECT_EQ(TForm6::veta(median, hodit), veta) << median;
+    const std::vector<std::pair<int, int>> tempa{{0, 0}, {24, 0}, {25, 50}, {412, 400}, {437, 450}, {4990, 5000}, {9000, 5000}};
+    for (const auto& [median, hodit] : tempa)
+        EXPECT_EQ(TForm6::tempo(median), hodit) << median;
+}
+
+TEST_F(Statistiky, PlayingAtMyTempoStoresTheDelayAsTheSettingsDialogDoes)
+{
+    enum class Soubor { Zapisovatelny, Nezapisovat, ZapisSelze };
+    for (Soubor soubor : {Soubor::Zapisovatelny, Soubor::Nezapisovat, Soubor::ZapisSelze}) {
+        SCOPED_TRACE(static_cast<int>(soubor));
+        f->hra.statistika.souhrn = zaznam();
+        f->hra.hodit = 1000;
+        f->nezapisovat = soubor == Soubor::Nezapisovat;
+        if (soubor == Soubor::ZapisSelze)
+            QFile::setPermissions(p.cestaNastaveni(), QFile::ReadOwner);
+        const QByteArray pred = p.nastaveni();
+        hlaseni.clear();
+        okno->show();
+        okno->Button2->click();
+        QFile::setPermissions(p.cestaNastaveni(), QFile::ReadOwner | QFile::WriteOwner);
+        if (soubor == Soubor::Zapisovatelny) {
+            EXPECT_TRUE(hlaseni.isEmpty());
+            EXPECT_TRUE(p.nastaveni().contains("\r\nhodit=500\r\n"));
+            EXPECT_EQ(f->hra.hodit, 500);
+            EXPECT_EQ(okno->Label10->text(),
+                      QStringLiteral("Váš medián reakce je 500 ms a počítač hází po stejných 500 ms: jste stejně rychlí."));
+        } else if (soubor == Soubor::Nezapisovat) {
+            EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Nové nastavení nelze zapsat do souboru %1, nastavení bude "
+                                                          "tedy platné pouze do ukončení aplikace.")
+                                               .arg(p.cestaNastaveni())});
+            EXPECT_EQ(p.nastaveni(), pred);
+            EXPECT_EQ(f->hra.hodit, 500);
+        } else {
+            EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Unable to write to %1").arg(p.cestaNastaveni())});
+            EXPECT_EQ(p.nastaveni(), pred);
+            EXPECT_EQ(f->hra.hodit, 1000);   // nothing applied, as after a failed OK
+        }
+    }
+}
+
+TEST_F(Statistiky, VynulovatClearsAndStoresOnlyAfterYes)
+{
+    f->hra.statistika.souhrn = zaznam();
+    QStringList otazky;
+    for (bool ano : {false, true}) {
+        okno->otazka = [&](const QString& text) {
+            otazky << text;
+            return ano;
+        };
+        okno->show();
+        okno->Button1->click();
+        EXPECT_EQ(f->hra.statistika.souhrn == game::Souhrn{}, ano);
+    }
+    EXPECT_EQ(otazky, QStringList(2, QStringLiteral("Opravdu chcete vynulovat všechny statistiky?")));
+    EXPECT_TRUE(p.nastaveni().contains("[statistika]\r\nodehrano=0\r\nvyhral=0\r\n"));
+    EXPECT_EQ(okno->Label11->text(), QStringLiteral("0"));
+}
+
+TEST(Graf, EachGamesPointLiesAboveOrBelowTheComputersLine)
+{
+    QImage obraz(345, 110, QImage::Format_RGB32);
+    graf::kresli(obraz, {hra(300, 100, 0, 'h'), hra(-1, -1, 0, 'n'), hra(900, 100, 0, 'p')}, 600);
+    std::vector<QPoint> body;
+    std::vector<int> cara;
+    for (int x = obraz.width() / 2; x < obraz.width(); ++x)   // right of the key
+        for (int y = 0; y < obraz.height(); ++y) {
+            if (obraz.pixelColor(x, y) == graf::BOD)
+                body.emplace_back(x, y);
+            if (obraz.pixelColor(x, y) == graf::CARA && std::find(cara.begin(), cara.end(), y) == cara.end())
+                cara.push_back(y);
+        }
+    ASSERT_EQ(cara.size(), 1u) << "the delay is one straight line";
+    ASSERT_FALSE(body.empty());
+    // The two timed games are the last three places on the right; the middle one has no point.
+    const int xMin = std::min_element(body.begin(), body.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); })->x();
+    const int xMax = std::max_element(body.begin(), body.end(), [](QPoint a, QPoint b) { return a.x() < b.x(); })->x();
+    EXPECT_GT(xMin, obraz.width() * 9 / 10);
+    // Time runs upwards: the faster game (300 ms, left) lies below the 600 ms line.
+    for (const QPoint b : body)
+        EXPECT_EQ(b.y() > cara[0], b.x() < (xMin + xMax) / 2) << b.x() << "," << b.y();
+}

@@ -1,0 +1,137 @@
+// The player's record in the settings file: stored whole in one write, read
+// back as it was, and rebuilt from whatever sound figures a damaged or
+// hand-edited section still holds, without touching the file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "settings/zaznam.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Zaznam : public ::testing::Test {
+protected:
+    fs::path slozka;
+    std::string cesta;
+
+    void SetUp() override
+    {
+        std::string vzor = (fs::temp_directory_path() / "frndal-zaznam-XXXXXX").string();
+        ASSERT_NE(mkdtemp(vzor.data()), nullptr);
+        slozka = vzor;
+        cesta = (slozka / "Frndal.dat").string();
+    }
+    void TearDown() override { fs::remove_all(slozka); }
+
+    void zapis(const std::string& bajty) const
+    {
+        std::ofstream f(cesta, std::ios::binary | std::ios::trunc);
+        f << bajty;
+    }
+    std::string bajty() const
+    {
+        std::ifstream f(cesta, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+};
+
+game::Partie hra(int median, int nejlepsi, int hody, int propasene, std::int64_t ms, char vysledek)
+{
+    return game::Partie{median, nejlepsi, hody, propasene, ms, vysledek};
+}
+
+}  // namespace
+
+TEST_F(Zaznam, StoredInOneWriteReadBackAndOtherLinesKept)
+{
+    const std::string cizi = "; my notes\r\n[nastaveni]\r\nhodit=700\r\n[statistika]\r\nmoje=1\r\n";
+    zapis(cizi);
+    IniSoubor ini(cesta);
+    game::Souhrn s;
+    s.odehrano = 3;
+    s.vyhral = 2;
+    s.prohral = 1;
+    s.nedohrano = 4;
+    s.serie = 1;
+    s.nejdelsiSerie = 2;
+    s.nejlepsi = 180;
+    s.posledni = {hra(410, 180, 15, 3, 61234, 'h'), hra(-1, -1, 0, 0, 800, 'n'), hra(520, 300, 9, 12, 45000, 'p')};
+    zaznam::uloz(ini, s);
+    EXPECT_EQ(zaznam::nacti(ini), s);
+    const std::string b = bajty();
+    EXPECT_EQ(b.rfind(cizi, 0), 0u) << b;   // the player's own lines stay, the record follows
+    EXPECT_NE(b.find("\r\nhra1=520;300;9;12;45000;p\r\nhra2=-1;-1;0;0;800;n\r\nhra3=410;180;15;3;61234;h\r\n"),
+              std::string::npos) << b;
+
+    // A shorter record empties the keys of the games it no longer holds.
+    s.posledni = {hra(333, 200, 4, 0, 9000, 'h')};
+    zaznam::uloz(ini, s);
+    EXPECT_EQ(zaznam::nacti(ini), s);
+    EXPECT_NE(bajty().find("hra2=\r\nhra3=\r\n"), std::string::npos);
+    zaznam::uloz(ini, game::Souhrn{});
+    EXPECT_EQ(zaznam::nacti(ini), game::Souhrn{});
+}
+
+TEST_F(Zaznam, JunkNegativeAndHugeFiguresStartFromZeroAndSoundOnesStay)
+{
+    struct Pripad {
+        const char* nazev;
+        std::string sekce;   // the file's lines after "[statistika]"
+        int vyhral, prohral, serie, nejdelsi, nejlepsi;
+        std::vector<int> mediany;   // of the games kept, the oldest first
+    };
+    const std::vector<Pripad> pripady{
+        {"empty section", "", 0, 0, 0, 0, -1, {}},
+        {"words", "vyhral=abc\r\nprohral=\r\nnejlepsi=rychle\r\nhra1=nic\r\n", 0, 0, 0, 0, -1, {}},
+        {"negative", "vyhral=-3\r\nprohral=2\r\nserie=-1\r\nnejlepsi=-5\r\n", 0, 2, 0, 0, -1, {}},
+        {"huge", "vyhral=99999999999999999999\r\nprohral=2147483647\r\nserie=7\r\nnejdelsiSerie=3\r\n",
+         0, 0, 7, 7, -1, {}},
+        {"fractions and signs", "vyhral=1.5\r\nprohral=+4\r\nnejlepsi=0x10\r\n", 0, 0, 0, 0, -1, {}},
+        {"sound games among broken ones",
+         "hra1=300;250;5;1;9000;h\r\n"
+         "hra2=300;250;5;1;9000\r\n"          // a field short
+         "hra3=300;250;5;1;9000;x\r\n"        // no result
+         "hra4=300;250;16;1;9000;h\r\n"       // more throws than cards
+         "hra5=9001;250;5;1;9000;p\r\n"       // a median longer than the game
+         "hra6=300;400;5;1;9000;p\r\n"        // the best slower than the median
+         "hra7=-7;-1;0;0;100;n\r\n"           // a negative median
+         "hra8=300;250;5;1;9000;h;\r\n"       // a field too many
+         "hra9= 200 ; 100;3;0;5000;p\r\n"     // blanks inside
+         "hra10=200;100;3;0;5000;p\r\n"
+         "hra51=100;100;1;0;100;h\r\n",       // beyond the kept games
+         0, 0, 0, 0, -1, {200, 300}},
+    };
+    for (const Pripad& p : pripady) {
+        const std::string obsah = "[nastaveni]\r\nhodit=700\r\n[statistika]\r\n" + p.sekce;
+        zapis(obsah);
+        const game::Souhrn s = zaznam::nacti(IniSoubor(cesta));
+        EXPECT_EQ(s.vyhral, p.vyhral) << p.nazev;
+        EXPECT_EQ(s.prohral, p.prohral) << p.nazev;
+        EXPECT_EQ(s.serie, p.serie) << p.nazev;
+        EXPECT_EQ(s.nejdelsiSerie, p.nejdelsi) << p.nazev;
+        EXPECT_EQ(s.nejlepsi, p.nejlepsi) << p.nazev;
+        std::vector<int> mediany;
+        for (const game::Partie& h : s.posledni)
+            mediany.push_back(h.median);
+        EXPECT_EQ(mediany, p.mediany) << p.nazev;
+        EXPECT_EQ(bajty(), obsah) << p.nazev;   // reading leaves the junk where it is
+    }
+    fs::remove(cesta);
+    EXPECT_EQ(zaznam::nacti(IniSoubor(cesta)), game::Souhrn{});   // no file at all
+}
+
+TEST_F(Zaznam, AFailedWriteThrowsAndChangesNothing)
+{
+    fs::create_directory(cesta);   // a folder in the file's place
+    IniSoubor ini(cesta);
+    game::Souhrn s;
+    s.vyhral = 1;
+    EXPECT_THROW(zaznam::uloz(ini, s), ChybaZapisu);
+    EXPECT_TRUE(fs::is_directory(cesta));
+    EXPECT_EQ(zaznam::nacti(ini), game::Souhrn{});
+}

@@ -1,0 +1,187 @@
+#include "ui/Unit6.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "game/statistika.h"
+#include "ui/TImage.h"
+#include "ui/Unit1.h"
+#include "ui/graf.h"
+#include "ui/vzhled.h"
+#include "ui/zpravy.h"
+#include "ui_Unit6.h"
+
+TForm6* Form6 = nullptr;
+
+namespace {
+
+const QString NIC = QStringLiteral("–");
+
+QString ms(int hodnota)
+{
+    return hodnota < 0 ? NIC : QStringLiteral("%1 ms").arg(hodnota);
+}
+
+QString reakce(int median, int nejlepsi)
+{
+    if (median < 0 && nejlepsi < 0)
+        return QStringLiteral("zatím žádná");
+    return QStringLiteral("medián %1, nejlepší %2").arg(ms(median), ms(nejlepsi));
+}
+
+}  // namespace
+
+TForm6::TForm6(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TForm6>())
+{
+    ui->setupUi(this);
+    Label10 = ui->Label10;
+    Label11 = ui->Label11;
+    Label12 = ui->Label12;
+    Label13 = ui->Label13;
+    Label14 = ui->Label14;
+    Label15 = ui->Label15;
+    Label16 = ui->Label16;
+    Label17 = ui->Label17;
+    Label18 = ui->Label18;
+    Label19 = ui->Label19;
+    Image1 = ui->Image1;
+    Button1 = ui->Button1;
+    Button2 = ui->Button2;
+    Button3 = ui->Button3;
+
+    okna::vzhledStolu(this);
+    setFixedSize(361, 339);
+    Image1->nastav(QImage(Image1->size(), QImage::Format_RGB32));
+    okna::doprostred(this);
+
+    connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
+    if (!Form6)
+        Form6 = this;
+}
+
+TForm6::~TForm6()
+{
+    if (Form6 == this)
+        Form6 = nullptr;
+}
+
+void TForm6::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    FormShow();
+}
+
+// Coming back to the window shows the delay as the settings dialog may have
+// changed it meanwhile.
+void TForm6::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        FormShow();
+}
+
+int TForm6::tempo(int median)
+{
+    return std::clamp((median + 25) / 50 * 50, 0, 5000);
+}
+
+QString TForm6::veta(int median, int hodit)
+{
+    if (median < 0)
+        return QStringLiteral("Zatím není změřena žádná vaše reakce; počítač hází po %1 ms.").arg(hodit);
+    if (median == hodit)
+        return QStringLiteral("Váš medián reakce je %1 ms a počítač hází po stejných %1 ms: jste stejně rychlí.")
+            .arg(median);
+    const QString zacatek = QStringLiteral("Váš medián reakce je %1 ms, počítač hází po %2 ms: ").arg(median).arg(hodit);
+    if (median < hodit)
+        return zacatek + QStringLiteral("jste o %1 ms rychlejší než on.").arg(hodit - median);
+    return zacatek + QStringLiteral("počítač je o %1 ms rychlejší než vy.").arg(median - hodit);
+}
+
+void TForm6::FormShow()
+{
+    if (!Form1)
+        return;
+    const game::Souhrn& s = Form1->hra.statistika.souhrn;
+    const int hodit = Form1->hra.hodit;
+    Label11->setText(QString::number(s.odehrano));
+    Label12->setText(QString::number(s.vyhral));
+    Label13->setText(QString::number(s.prohral));
+    Label14->setText(QString::number(s.nedohrano));
+    Label15->setText(s.podilVyher() < 0 ? NIC : QStringLiteral("%1 %").arg(s.podilVyher()));
+    Label16->setText(QStringLiteral("%1 (nejdelší %2)").arg(s.serie).arg(s.nejdelsiSerie));
+    Label17->setText(reakce(s.median(), s.nejlepsi));
+    if (s.posledni.empty()) {
+        Label18->setText(NIC);
+        Label19->setText(NIC);
+    } else {
+        const game::Partie& p = s.posledni.back();
+        Label18->setText(reakce(p.median, p.nejlepsi));
+        int vsechny = 0;
+        for (const game::Partie& h : s.posledni)
+            vsechny += h.propasene;
+        Label19->setText(QStringLiteral("v poslední hře %1, v uložených hrách %2").arg(p.propasene).arg(vsechny));
+    }
+    Label10->setText(veta(s.median(), hodit));
+    Button2->setEnabled(s.median() >= 0);
+    graf::kresli(Image1->obraz, s.posledni, hodit);
+    Image1->update();
+}
+
+bool TForm6::zeptejSe(const QString& text)
+{
+    if (otazka)
+        return otazka(text);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Frndal"), text, QMessageBox::NoButton, this);
+    QPushButton* ano = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == ano;
+}
+
+void TForm6::Button1Click()
+{
+    if (!zeptejSe(QStringLiteral("Opravdu chcete vynulovat všechny statistiky?")))
+        return;
+    Form1->hra.statistika.vynuluj();
+    Form1->ulozStatistiku();
+    FormShow();
+}
+
+// Stored as the settings dialog stores the delay, and in force at once.
+void TForm6::Button2Click()
+{
+    const int median = Form1->hra.statistika.souhrn.median();
+    if (median < 0)
+        return;
+    const int hodit = tempo(median);
+    IniSoubor& ini = *Form1->ini;
+    if (Form1->nezapisovat) {
+        zpravy::ukaz(QStringLiteral("Nové nastavení nelze zapsat do souboru ") + QString::fromStdString(ini.FileName())
+                         + QStringLiteral(", nastavení bude tedy platné pouze do ukončení aplikace."),
+                     zpravy::Druh::Zprava, this);
+    } else {
+        try {
+            ini.WriteInteger("nastaveni", "hodit", hodit);
+        } catch (const ChybaZapisu& chyba) {
+            zpravy::ukaz(QString::fromUtf8(chyba.what()), zpravy::Druh::Chyba, this);
+            return;
+        }
+    }
+    Form1->hra.hodit = hodit;
+    Form1->preplanuj();
+    FormShow();
+}
+
+void TForm6::Button3Click()
+{
+    hide();
+}

@@ -1,0 +1,57 @@
+#include "ui/graf.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/vzhled.h"
+
+namespace graf {
+
+void kresli(QImage& obraz, const std::deque<game::Partie>& hry, int hodit)
+{
+    obraz.fill(POZADI);
+    QPainter p(&obraz);
+    QFont pismo = okna::pismo();
+    p.setFont(pismo);
+    const int popisek = p.fontMetrics().horizontalAdvance(QStringLiteral("5000 ms")) + 6;
+    const QRect pole(popisek, 6, obraz.width() - popisek - 6, obraz.height() - 12);
+
+    // The scale reaches past both the slowest game and the delay, in whole
+    // quarter-seconds, so that neither sits on the frame.
+    int nejvic = std::max(hodit, 0);
+    for (const game::Partie& h : hry)
+        nejvic = std::max(nejvic, h.median);
+    const int rozsah = (nejvic + nejvic / 10) / 250 * 250 + 250;
+    auto y = [&](int ms) { return pole.bottom() - static_cast<int>(static_cast<qint64>(ms) * pole.height() / rozsah); };
+
+    p.setPen(Qt::black);
+    p.drawRect(pole);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, pole.top() - 6, popisek - 4, 13), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("%1 ms").arg(rozsah));
+    p.drawText(QRect(0, pole.bottom() - 7, popisek - 4, 13), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+
+    p.setPen(QPen(CARA, 1));
+    p.drawLine(pole.left() + 1, y(std::clamp(hodit, 0, rozsah)), pole.right() - 1, y(std::clamp(hodit, 0, rozsah)));
+
+    // The key, in the top left corner, where the oldest places usually stand empty.
+    p.setPen(BOD);
+    p.drawText(pole.left() + 6, pole.top() + 13, QStringLiteral("● medián hry"));
+    p.setPen(CARA);
+    p.drawText(pole.left() + 6, pole.top() + 26, QStringLiteral("— počítač %1 ms").arg(hodit));
+
+    // Places for all the games kept, so that a new game steps in from the right.
+    const int mist = static_cast<int>(game::Souhrn::POSLEDNICH);
+    const int prvni = mist - static_cast<int>(hry.size());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(BOD);
+    for (std::size_t i = 0; i < hry.size(); ++i) {
+        if (hry[i].median < 0)
+            continue;
+        const int x = pole.left() + (2 * (prvni + static_cast<int>(i)) + 1) * pole.width() / (2 * mist);
+        p.drawEllipse(QPoint(x, y(hry[i].median)), 2, 2);
+    }
+}
+
+}  // namespace graf
