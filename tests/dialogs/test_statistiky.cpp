@@ -244,3 +244,42 @@ TEST(Graf, EachGamesPointLiesAboveOrBelowTheComputersLine)
     for (const QPoint b : body)
         EXPECT_EQ(b.y() > cara[0], b.x() < (xMin + xMax) / 2) << b.x() << "," << b.y();
 }
+
+// The key along the top stays clear of the delay's line and of the points,
+// also when the slowest game or the delay sets the top of the scale, as
+// "Hrát mým tempem" makes it.
+TEST(Graf, TheKeyStaysClearOfTheLineAndThePoints)
+{
+    const std::vector<std::pair<std::deque<game::Partie>, int>> pripady{
+        {{}, 1000},
+        {{hra(2013, 998, 16, 'p')}, 2000},
+        {{hra(4000, 998, 0, 'p')}, 4000},
+        {{hra(5000, 998, 0, 'p')}, 0},
+        {{hra(300, 200, 0, 'h')}, 5000},
+    };
+    for (const auto& [hry, hodit] : pripady) {
+        SCOPED_TRACE(hodit);
+        QImage obraz(345, 110, QImage::Format_RGB32);
+        graf::kresli(obraz, hry, hodit);
+        // Right of the key: the points of the latest games and the line.
+        int cara = -1;
+        int nejvyssi = obraz.height();
+        for (int x = obraz.width() * 9 / 10; x < obraz.width(); ++x)
+            for (int y = 0; y < obraz.height(); ++y) {
+                if (obraz.pixelColor(x, y) == graf::CARA)
+                    cara = y;
+                if (obraz.pixelColor(x, y) == graf::BOD)
+                    nejvyssi = std::min(nejvyssi, y);
+            }
+        ASSERT_GE(cara, 0);
+        nejvyssi = std::min(nejvyssi, cara);
+        // The key's text, in its colours, off the line's row.
+        int klic = -1;
+        for (int x = 0; x < obraz.width() * 8 / 10; ++x)
+            for (int y = 0; y < obraz.height(); ++y)
+                if (y != cara && (obraz.pixelColor(x, y) == graf::BOD || obraz.pixelColor(x, y) == graf::CARA))
+                    klic = std::max(klic, y);
+        ASSERT_GE(klic, 0);
+        EXPECT_LT(klic, nejvyssi);
+    }
+}
