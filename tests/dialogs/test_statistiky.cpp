@@ -11,9 +11,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "../ui/slozka.h"
 #include "ui/TImage.h"
+#include "ui/TSpinEdit.h"
+#include "ui/Unit2.h"
 #include "ui/Unit1.h"
 #include "ui/Unit6.h"
 #include "ui/graf.h"
@@ -122,6 +125,30 @@ TEST_F(Statistiky, TheFiguresFollowTheRecordAndTheDelay)
     EXPECT_EQ(okno->Label15->text(), QStringLiteral("–"));
     EXPECT_EQ(okno->Label17->text(), QStringLiteral("zatím žádná"));
     EXPECT_FALSE(okno->Button2->isEnabled());   // no tempo to play at yet
+}
+
+// The settings dialog's OK changes the delay that the window open beside the
+// table compares with, though the dialog hands the focus back to the table.
+TEST_F(Statistiky, TheOpenWindowFollowsTheDelaySetInTheSettingsDialog)
+{
+    TForm2 nastaveni;
+    Form2 = &nastaveni;
+    f->hra.statistika.souhrn = zaznam();
+    f->hra.hodit = 600;
+    okno->show();
+    // The menu is the table's: the table is the active window.
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QTimer::singleShot(0, &nastaveni, [&] {
+        nastaveni.SpinEdit2->setValue(500);
+        nastaveni.Button1Click();
+    });
+    f->findChild<QAction*>(QStringLiteral("Nastaven1"))->trigger();
+    Form2 = nullptr;
+    EXPECT_EQ(f->hra.hodit, 500);
+    EXPECT_EQ(okno->Label10->text(),
+              QStringLiteral("Váš medián reakce je 500 ms a počítač hází po stejných 500 ms: jste stejně rychlí."));
 }
 
 // F2 and Konec end a started game as unfinished, store it and show it in an
