@@ -120,6 +120,11 @@ TEST_F(Statistiky, TheFiguresFollowTheRecordAndTheDelay)
         EXPECT_EQ(popisek->text(), text) << popisek->objectName().toStdString();
     EXPECT_TRUE(okno->Button2->isEnabled());
 
+    // The largest counts a file may hold still add up.
+    f->hra.statistika.souhrn.posledni = std::deque<game::Partie>(3, hra(500, 200, 999999999, 'p'));
+    okno->FormShow();
+    EXPECT_EQ(okno->Label19->text(), QStringLiteral("v poslední hře 999999999, v uložených hrách 2999999997"));
+
     f->hra.statistika.souhrn = game::Souhrn{};
     okno->FormShow();
     EXPECT_EQ(okno->Label15->text(), QStringLiteral("–"));
