@@ -34,8 +34,9 @@ Whoever is first rid of all fifteen cards wins. The game speaks Czech.
 
 Frndal je závod v kartách: vy i počítač dostanete patnáct karet,
 rozdaných do pěti hromádek, z nichž je vidět jen vrchní karta, a oba je
-házíte na jeden společný balíček kdykoli a bez tahů. Karta se hodí, je-li
-o jednu vyšší nebo nižší než karta na balíčku, bez ohledu na barvu.
+házíte na společnou hromádku uprostřed stolu kdykoli a bez tahů. Karta se
+hodí, je-li o jednu vyšší nebo nižší než karta na hromádce, bez ohledu na
+barvu.
 Vyhrává ten, kdo se první zbaví všech patnácti karet.]=])
 
 include(CPack)

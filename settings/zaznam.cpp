@@ -86,6 +86,10 @@ game::Souhrn nacti(const IniSoubor& ini)
     s.vyhral = soucet(ini, "vyhral");
     s.prohral = soucet(ini, "prohral");
     s.nedohrano = soucet(ini, "nedohrano");
+    // The games finished are those either side won; totals that do not add
+    // up take the wins and losses, so the share of wins stays within 100 %.
+    if (s.odehrano != s.vyhral + s.prohral)
+        s.odehrano = s.vyhral + s.prohral;
     s.serie = soucet(ini, "serie");
     s.nejdelsiSerie = std::max(s.serie, soucet(ini, "nejdelsiSerie"));
     const auto nejlepsi = cislo(ini.ReadString(SEKCE, "nejlepsi", ""), 0, NEJVIC);

@@ -13,8 +13,9 @@ namespace zaznam {
 inline const std::string SEKCE = "statistika";
 
 // What the file holds. A total that is missing, no whole number, negative or
-// beyond any real count starts from zero; a game whose figures are not sound
-// is left out and the others kept. The file itself is never changed here.
+// beyond any real count starts from zero, and games finished are the wins
+// and losses together; a game whose figures are not sound is left out and
+// the others kept. The file itself is never changed here.
 game::Souhrn nacti(const IniSoubor& ini);
 
 // The whole record in one write of the file; a key of a game no longer kept

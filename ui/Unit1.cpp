@@ -323,6 +323,9 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
 void TForm1::Nastaven1Click()
 {
     Form2->exec();
+    // The statistics window open beside the table compares with the delay now set.
+    if (Form6 && Form6->isVisible())
+        Form6->FormShow();
 }
 
 void TForm1::Prohldnoutkarty1Click()

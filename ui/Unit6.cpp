@@ -125,7 +125,7 @@ void TForm6::FormShow()
     } else {
         const game::Partie& p = s.posledni.back();
         Label18->setText(reakce(p.median, p.nejlepsi));
-        int vsechny = 0;
+        qint64 vsechny = 0;   // a hand-edited file may hold huge counts
         for (const game::Partie& h : s.posledni)
             vsechny += h.propasene;
         Label19->setText(QStringLiteral("v poslední hře %1, v uložených hrách %2").arg(p.propasene).arg(vsechny));

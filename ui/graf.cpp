@@ -15,6 +15,10 @@ void kresli(QImage& obraz, const std::deque<game::Partie>& hry, int hodit)
     p.setFont(pismo);
     const int popisek = p.fontMetrics().horizontalAdvance(QStringLiteral("5000 ms")) + 6;
     const QRect pole(popisek, 6, obraz.width() - popisek - 6, obraz.height() - 12);
+    // The key takes one line along the top of the frame; the scale starts
+    // below it, so that neither a point nor the delay's line runs through it.
+    const int klic = p.fontMetrics().height() + 2;
+    const QRect data(pole.left(), pole.top() + klic, pole.width(), pole.height() - klic);
 
     // The scale reaches past both the slowest game and the delay, in whole
     // quarter-seconds, so that neither sits on the frame.
@@ -22,23 +26,26 @@ void kresli(QImage& obraz, const std::deque<game::Partie>& hry, int hodit)
     for (const game::Partie& h : hry)
         nejvic = std::max(nejvic, h.median);
     const int rozsah = (nejvic + nejvic / 10) / 250 * 250 + 250;
-    auto y = [&](int ms) { return pole.bottom() - static_cast<int>(static_cast<qint64>(ms) * pole.height() / rozsah); };
+    auto y = [&](int ms) { return data.bottom() - static_cast<int>(static_cast<qint64>(ms) * data.height() / rozsah); };
 
     p.setPen(Qt::black);
     p.drawRect(pole);
     p.setPen(Qt::white);
-    p.drawText(QRect(0, pole.top() - 6, popisek - 4, 13), Qt::AlignRight | Qt::AlignVCenter,
+    p.drawText(QRect(0, data.top() - 6, popisek - 4, 13), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("%1 ms").arg(rozsah));
     p.drawText(QRect(0, pole.bottom() - 7, popisek - 4, 13), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
 
     p.setPen(QPen(CARA, 1));
     p.drawLine(pole.left() + 1, y(std::clamp(hodit, 0, rozsah)), pole.right() - 1, y(std::clamp(hodit, 0, rozsah)));
 
-    // The key, in the top left corner, where the oldest places usually stand empty.
+    // The key.
+    const QString bod = QStringLiteral("● medián hry");
+    const int radek = pole.top() + 1 + p.fontMetrics().ascent();
     p.setPen(BOD);
-    p.drawText(pole.left() + 6, pole.top() + 13, QStringLiteral("● medián hry"));
+    p.drawText(pole.left() + 6, radek, bod);
     p.setPen(CARA);
-    p.drawText(pole.left() + 6, pole.top() + 26, QStringLiteral("— počítač %1 ms").arg(hodit));
+    p.drawText(pole.left() + 6 + p.fontMetrics().horizontalAdvance(bod) + 12, radek,
+               QStringLiteral("— počítač %1 ms").arg(hodit));
 
     // Places for all the games kept, so that a new game steps in from the right.
     const int mist = static_cast<int>(game::Souhrn::POSLEDNICH);

@@ -11,9 +11,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "../ui/slozka.h"
 #include "ui/TImage.h"
+#include "ui/TSpinEdit.h"
+#include "ui/Unit2.h"
 #include "ui/Unit1.h"
 #include "ui/Unit6.h"
 #include "ui/graf.h"
@@ -117,11 +120,40 @@ TEST_F(Statistiky, TheFiguresFollowTheRecordAndTheDelay)
         EXPECT_EQ(popisek->text(), text) << popisek->objectName().toStdString();
     EXPECT_TRUE(okno->Button2->isEnabled());
 
+    // The largest counts a file may hold still add up.
+    f->hra.statistika.souhrn.posledni = std::deque<game::Partie>(3, hra(500, 200, 999999999, 'p'));
+    okno->FormShow();
+    EXPECT_EQ(okno->Label19->text(), QStringLiteral("v poslední hře 999999999, v uložených hrách 2999999997"));
+
     f->hra.statistika.souhrn = game::Souhrn{};
     okno->FormShow();
     EXPECT_EQ(okno->Label15->text(), QStringLiteral("–"));
     EXPECT_EQ(okno->Label17->text(), QStringLiteral("zatím žádná"));
     EXPECT_FALSE(okno->Button2->isEnabled());   // no tempo to play at yet
+}
+
+// The settings dialog's OK changes the delay that the window open beside the
+// table compares with, though the dialog hands the focus back to the table.
+TEST_F(Statistiky, TheOpenWindowFollowsTheDelaySetInTheSettingsDialog)
+{
+    TForm2 nastaveni;
+    Form2 = &nastaveni;
+    f->hra.statistika.souhrn = zaznam();
+    f->hra.hodit = 600;
+    okno->show();
+    // The menu is the table's: the table is the active window.
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QTimer::singleShot(0, &nastaveni, [&] {
+        nastaveni.SpinEdit2->setValue(500);
+        nastaveni.Button1Click();
+    });
+    f->findChild<QAction*>(QStringLiteral("Nastaven1"))->trigger();
+    Form2 = nullptr;
+    EXPECT_EQ(f->hra.hodit, 500);
+    EXPECT_EQ(okno->Label10->text(),
+              QStringLiteral("Váš medián reakce je 500 ms a počítač hází po stejných 500 ms: jste stejně rychlí."));
 }
 
 // F2 and Konec end a started game as unfinished, store it and show it in an
@@ -243,4 +275,43 @@ TEST(Graf, EachGamesPointLiesAboveOrBelowTheComputersLine)
     // Time runs upwards: the faster game (300 ms, left) lies below the 600 ms line.
     for (const QPoint b : body)
         EXPECT_EQ(b.y() > cara[0], b.x() < (xMin + xMax) / 2) << b.x() << "," << b.y();
+}
+
+// The key along the top stays clear of the delay's line and of the points,
+// also when the slowest game or the delay sets the top of the scale, as
+// "Hrát mým tempem" makes it.
+TEST(Graf, TheKeyStaysClearOfTheLineAndThePoints)
+{
+    const std::vector<std::pair<std::deque<game::Partie>, int>> pripady{
+        {{}, 1000},
+        {{hra(2013, 998, 16, 'p')}, 2000},
+        {{hra(4000, 998, 0, 'p')}, 4000},
+        {{hra(5000, 998, 0, 'p')}, 0},
+        {{hra(300, 200, 0, 'h')}, 5000},
+    };
+    for (const auto& [hry, hodit] : pripady) {
+        SCOPED_TRACE(hodit);
+        QImage obraz(345, 110, QImage::Format_RGB32);
+        graf::kresli(obraz, hry, hodit);
+        // Right of the key: the points of the latest games and the line.
+        int cara = -1;
+        int nejvyssi = obraz.height();
+        for (int x = obraz.width() * 9 / 10; x < obraz.width(); ++x)
+            for (int y = 0; y < obraz.height(); ++y) {
+                if (obraz.pixelColor(x, y) == graf::CARA)
+                    cara = y;
+                if (obraz.pixelColor(x, y) == graf::BOD)
+                    nejvyssi = std::min(nejvyssi, y);
+            }
+        ASSERT_GE(cara, 0);
+        nejvyssi = std::min(nejvyssi, cara);
+        // The key's text, in its colours, off the line's row.
+        int klic = -1;
+        for (int x = 0; x < obraz.width() * 8 / 10; ++x)
+            for (int y = 0; y < obraz.height(); ++y)
+                if (y != cara && (obraz.pixelColor(x, y) == graf::BOD || obraz.pixelColor(x, y) == graf::CARA))
+                    klic = std::max(klic, y);
+        ASSERT_GE(klic, 0);
+        EXPECT_LT(klic, nejvyssi);
+    }
 }

@@ -114,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
         const game::Souhrn s = zaznam::nacti(ini);
         over(precti() == obsah, "reading the record changed the file");
         over(s.odehrano >= 0 && s.vyhral >= 0 && s.prohral >= 0 && s.nedohrano >= 0 && s.serie >= 0
+                 && s.vyhral + s.prohral == s.odehrano
                  && s.nejdelsiSerie >= s.serie && s.posledni.size() <= game::Souhrn::POSLEDNICH,
              "a figure of the record is not sound");
         try {

@@ -82,16 +82,20 @@ TEST_F(Zaznam, JunkNegativeAndHugeFiguresStartFromZeroAndSoundOnesStay)
     struct Pripad {
         const char* nazev;
         std::string sekce;   // the file's lines after "[statistika]"
-        int vyhral, prohral, serie, nejdelsi, nejlepsi;
+        int odehrano, vyhral, prohral, serie, nejdelsi, nejlepsi;
         std::vector<int> mediany;   // of the games kept, the oldest first
     };
     const std::vector<Pripad> pripady{
-        {"empty section", "", 0, 0, 0, 0, -1, {}},
-        {"words", "vyhral=abc\r\nprohral=\r\nnejlepsi=rychle\r\nhra1=nic\r\n", 0, 0, 0, 0, -1, {}},
-        {"negative", "vyhral=-3\r\nprohral=2\r\nserie=-1\r\nnejlepsi=-5\r\n", 0, 2, 0, 0, -1, {}},
+        {"empty section", "", 0, 0, 0, 0, 0, -1, {}},
+        {"words", "vyhral=abc\r\nprohral=\r\nnejlepsi=rychle\r\nhra1=nic\r\n", 0, 0, 0, 0, 0, -1, {}},
+        {"negative", "vyhral=-3\r\nprohral=2\r\nserie=-1\r\nnejlepsi=-5\r\n", 2, 0, 2, 0, 0, -1, {}},
         {"huge", "vyhral=99999999999999999999\r\nprohral=2147483647\r\nserie=7\r\nnejdelsiSerie=3\r\n",
-         0, 0, 7, 7, -1, {}},
-        {"fractions and signs", "vyhral=1.5\r\nprohral=+4\r\nnejlepsi=0x10\r\n", 0, 0, 0, 0, -1, {}},
+         0, 0, 0, 7, 7, -1, {}},
+        {"fractions and signs", "vyhral=1.5\r\nprohral=+4\r\nnejlepsi=0x10\r\n", 0, 0, 0, 0, 0, -1, {}},
+        // Games finished are those won by either side: totals that do not add up
+        // give no win share above 100 %.
+        {"totals that do not add up", "odehrano=1\r\nvyhral=5\r\nprohral=2\r\n", 7, 5, 2, 0, 0, -1, {}},
+        {"finished beyond the wins and losses", "odehrano=40\r\nvyhral=3\r\n", 3, 3, 0, 0, 0, -1, {}},
         {"sound games among broken ones",
          "hra1=300;250;5;1;9000;h\r\n"
          "hra2=300;250;5;1;9000\r\n"          // a field short
@@ -104,12 +108,13 @@ TEST_F(Zaznam, JunkNegativeAndHugeFiguresStartFromZeroAndSoundOnesStay)
          "hra9= 200 ; 100;3;0;5000;p\r\n"     // blanks inside
          "hra10=200;100;3;0;5000;p\r\n"
          "hra51=100;100;1;0;100;h\r\n",       // beyond the kept games
-         0, 0, 0, 0, -1, {200, 300}},
+         0, 0, 0, 0, 0, -1, {200, 300}},
     };
     for (const Pripad& p : pripady) {
         const std::string obsah = "[nastaveni]\r\nhodit=700\r\n[statistika]\r\n" + p.sekce;
         zapis(obsah);
         const game::Souhrn s = zaznam::nacti(IniSoubor(cesta));
+        EXPECT_EQ(s.odehrano, p.odehrano) << p.nazev;
         EXPECT_EQ(s.vyhral, p.vyhral) << p.nazev;
         EXPECT_EQ(s.prohral, p.prohral) << p.nazev;
         EXPECT_EQ(s.serie, p.serie) << p.nazev;
