@@ -138,11 +138,7 @@ QString karta(const QStringList& koreny, const QString& sada, const QString& kod
         return {};
     // A set of the player's own is theirs whole: a picture it lacks is not
     // taken from the shipped set of that name.
-    const QString relativni = AVERZY + u'/' + sada + u'/' + kod + QStringLiteral(".bmp");
-    for (qsizetype i = 0; i + 1 < koreny.size(); ++i)
-        if (QFileInfo(cesty::najdi(koreny[i], AVERZY + u'/' + sada)).isDir())
-            return cesty::najdi(koreny[i], relativni);
-    return cesty::najdi(koreny.last(), relativni);
+    return cesty::najdi(mista::sada(koreny, sada), kod + QStringLiteral(".bmp"));
 }
 
 QString reverz(const QStringList& koreny, const QString& jmeno)

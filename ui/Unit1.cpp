@@ -139,6 +139,7 @@ void TForm1::FormCreate()
     const bool maReverzy = vyber::reverzy(mista.koreny, reverz, zprava);
     if (!maAverzy || !maReverzy)
         return;
+    zvolAverzy(averz);
 
     try {
         ini->WriteString(NASTAVENI, "averz", u8(averz));
@@ -178,6 +179,27 @@ QString TForm1::souborReverzu(const QString& jmeno) const
     return mista::reverz(mista.koreny, jmeno);
 }
 
+void TForm1::zvolAverzy(const QString& sada)
+{
+    averz = sada;
+    usadAverzy();
+}
+
+void TForm1::usadAverzy() const
+{
+    sadaSlozky_ = averz;
+    slozkaAverzu_ = cesty::jeJmeno(averz) ? mista::sada(mista.koreny, averz) : QString();
+}
+
+QString TForm1::souborKarty(const QString& kod) const
+{
+    if (sadaSlozky_ != averz)
+        usadAverzy();
+    if (slozkaAverzu_.isEmpty())
+        return {};
+    return cesty::najdi(slozkaAverzu_, kod + QStringLiteral(".bmp"));
+}
+
 void TForm1::ukaz(TImage* cil, const QString& soubor, const QString& text)
 {
     obrazky::ukaz(soubor, cil->obraz, Image1->obraz, text);
@@ -187,7 +209,7 @@ void TForm1::ukaz(TImage* cil, const QString& soubor, const QString& text)
 void TForm1::load(const QString& kod)
 {
     const QString jmeno = kod.isEmpty() ? QStringLiteral("F") : kod;
-    if (!obrazky::nacti(souborKarty(averz, jmeno), Image1->obraz))
+    if (!obrazky::nacti(souborKarty(jmeno), Image1->obraz))
         chyba(jmeno + QStringLiteral(".bmp"));
 }
 
@@ -373,12 +395,12 @@ void TForm1::pumpa()
 void TForm1::ukazHromadu()
 {
     const QString kod = q(hra.stul.hromada);
-    ukaz(Image12, souborKarty(averz, kod), kod + QStringLiteral(".bmp"));
+    ukaz(Image12, souborKarty(kod), kod + QStringLiteral(".bmp"));
 }
 
 void TForm1::ukazPrazdneMisto()
 {
-    ukaz(Image12, souborKarty(averz, QStringLiteral("F")), QStringLiteral("F.bmp"));
+    ukaz(Image12, souborKarty(QStringLiteral("F")), QStringLiteral("F.bmp"));
 }
 
 void TForm1::nakresli(game::Strana s, int n)

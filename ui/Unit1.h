@@ -29,7 +29,7 @@ public:
     QString cesta;
     // The settings file and the card folders, chosen once at start-up.
     mista::Mista mista;
-    QString averz;
+    QString averz;   // the face set in play
     QString reverz;
     std::unique_ptr<IniSoubor> ini;
     std::uint8_t nezapisovat = 0;
@@ -48,6 +48,13 @@ public:
     // a path), so nothing outside the card folders is ever shown.
     QString souborKarty(const QString& sada, const QString& kod) const;
     QString souborReverzu(const QString& jmeno) const;
+    // Puts face set `sada` in play. Which card folder holds it (the player's
+    // own may hold it in other letter case) is settled here, and when
+    // `averz` is found changed, not for every card shown: finding it out
+    // lists the player's "Averzy", which may hold any number of entries.
+    void zvolAverzy(const QString& sada);
+    // The picture of card `kod` in the face set in play, as above.
+    QString souborKarty(const QString& kod) const;
     // Shows a picture file in `cil`, or the error card naming `text`.
     void ukaz(TImage* cil, const QString& soubor, const QString& text);
 
@@ -103,6 +110,7 @@ private:
     void Index1Click();
     void OprogramuFrndal1Click();
     void kresli(int n, const game::Hromadka& h);
+    void usadAverzy() const;
 
     // game::Okno
     double ted() override;
@@ -114,6 +122,8 @@ private:
     void oznam(game::Vitez v) override;
 
     std::unique_ptr<Ui::TForm1> ui;
+    mutable QString sadaSlozky_;     // the face set whose folder is settled,
+    mutable QString slozkaAverzu_;   // and that folder; empty when it is no name
     Budik Timer1;
     game::Ovladani zobrazeno_;       // what the controls show
     std::int64_t planovano_ = 0;     // when Timer1 is to ring, in ns

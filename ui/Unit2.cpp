@@ -171,7 +171,7 @@ void TForm2::Button1Click()
     Form1->hra.hodit = hodit;
     Form1->hra.dat = dat;
     Form1->preplanuj();
-    Form1->averz = averz;
+    Form1->zvolAverzy(averz);
     Form1->reverz = reverz;
 
     Form1->ukaz(Form1->Image13, Form1->souborReverzu(reverz), QStringLiteral("Reverz"));
@@ -180,7 +180,7 @@ void TForm2::Button1Click()
         Form1->nakresliObraz(n);
     const QString hromada = text(Form1->hra.stul.hromada);
     const QString t = hromada.isEmpty() ? QStringLiteral("F") : hromada;
-    Form1->ukaz(Form1->Image12, Form1->souborKarty(averz, t), t + QStringLiteral(".bmp"));
+    Form1->ukaz(Form1->Image12, Form1->souborKarty(t), t + QStringLiteral(".bmp"));
     accept();
 }
 

@@ -63,7 +63,7 @@ void TForm3::FormShow()
     for (int i = 0; i <= 52; ++i) {
         QString kod;
         Form2->dec(i, kod);
-        if (!obrazky::nacti(Form1->souborKarty(Form1->averz, kod), Image1->obraz))
+        if (!obrazky::nacti(Form1->souborKarty(kod), Image1->obraz))
             ++chyb;
     }
     Label1->setText(QStringLiteral("Chyb: %1 z 53").arg(chyb));
@@ -75,7 +75,7 @@ void TForm3::ComboBox1Change()
 {
     QString kod;
     Form2->dec(ComboBox1->currentIndex(), kod);
-    Form1->ukaz(Image1, Form1->souborKarty(Form1->averz, kod), kod + QStringLiteral(".bmp"));
+    Form1->ukaz(Image1, Form1->souborKarty(kod), kod + QStringLiteral(".bmp"));
     UpDown1->setPosition(ComboBox1->currentIndex());
 }
 

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <functional>
 #include <memory>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "slozka.h"
 #include "ui/TImage.h"
@@ -179,6 +181,37 @@ TEST_F(Instalace, APlayersFileThatCannotBeWrittenIsToldOnce)
         EXPECT_FALSE(QFileInfo::exists(p.cestaNastaveni()));
         QFile::setPermissions(p.cesta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+}
+
+// A card is looked up on every throw. Which card folder holds the set in play
+// is settled when the set is chosen: showing cards lists no folder of the
+// player's own, however many entries a player may have left there.
+TEST_F(Instalace, CardsShownInPlayListNoFolderOfThePlayersOwn)
+{
+    zamkni();
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    const int hlidac = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(hlidac, 0);
+    ASSERT_GE(inotify_add_watch(hlidac, QFile::encodeName(data() + QStringLiteral("Averzy")).constData(), IN_OPEN), 0);
+    for (int n = 2; n <= 11; ++n)
+        f.nakresliObraz(n);
+    f.load(QStringLiteral("2a"));
+    char udalosti[4096];
+    EXPECT_LT(::read(hlidac, udalosti, sizeof udalosti), 0) << "the player's Averzy was listed";
+    ::close(hlidac);
+    EXPECT_EQ(f.Image1->obraz.pixel(35, 60), ProgramovaSlozka::barva(QStringLiteral("2a")));
+
+    // A set of the player's own dropped in while the game runs is played once
+    // chosen in the settings dialog, though its name differs only in case.
+    ProgramovaSlozka::jednobarevnaSada(data() + QStringLiteral("Averzy/STANDARDNÍ"), VLASTNI);
+    okna();
+    Form2->show();
+    EXPECT_EQ(Form2->ComboBox1->currentText(), QStringLiteral("STANDARDNÍ"));
+    Form2->Button1Click();
+    EXPECT_EQ(f.Image12->obraz.pixel(35, 60), VLASTNI);
+    f.load(QStringLiteral("2a"));
+    EXPECT_EQ(f.Image1->obraz.pixel(35, 60), VLASTNI);
 }
 
 }  // namespace
