@@ -68,33 +68,31 @@ void IniSoubor::WriteInteger(const std::string& sekce, const std::string& klic, 
 void IniSoubor::WriteString(const std::string& sekce, const std::string& klic,
                             const std::string& hodnota)
 {
-    // A name Windows-1250 cannot hold, or one with a line break in it, is
-    // refused rather than stored as something else.
-    std::optional<std::string> s = ini::doCp1250(sekce);
-    std::optional<std::string> k = ini::doCp1250(klic);
-    std::optional<std::string> h = ini::doCp1250(hodnota);
-    if (!s || !k || !h || !ini::lzeUlozit(*s, *k, *h))
-        throw ChybaZapisu("Unable to write to " + soubor_);
-
-    std::optional<std::string> obsah = ini::prectiProZapis(soubor_);
-    if (!obsah || !ini::nahrad(soubor_, ini::nastav(*obsah, *s, *k, ini::zapisovanaHodnota(*h))))
-        throw ChybaZapisu("Unable to write to " + soubor_);
+    WriteStrings(sekce, {{klic, hodnota}});
 }
 
 void IniSoubor::WriteStrings(const std::string& sekce,
                              const std::vector<std::pair<std::string, std::string>>& hodnoty)
 {
+    // A name Windows-1250 cannot hold, or one with a line break in it, is
+    // refused rather than stored as something else; then nothing is written.
     std::optional<std::string> s = ini::doCp1250(sekce);
-    std::optional<std::string> obsah = s ? ini::prectiProZapis(soubor_) : std::nullopt;
-    if (!obsah)
+    if (!s)
         throw ChybaZapisu("Unable to write to " + soubor_);
+    std::vector<std::pair<std::string, std::string>> radky;
     for (const auto& [klic, hodnota] : hodnoty) {
         std::optional<std::string> k = ini::doCp1250(klic);
         std::optional<std::string> h = ini::doCp1250(hodnota);
         if (!k || !h || !ini::lzeUlozit(*s, *k, *h))
             throw ChybaZapisu("Unable to write to " + soubor_);
-        *obsah = ini::nastav(*obsah, *s, *k, ini::zapisovanaHodnota(*h));
+        radky.emplace_back(*k, ini::zapisovanaHodnota(*h));
     }
+
+    std::optional<std::string> obsah = ini::prectiProZapis(soubor_);
+    if (!obsah)
+        throw ChybaZapisu("Unable to write to " + soubor_);
+    for (const auto& [k, h] : radky)
+        *obsah = ini::nastav(*obsah, *s, k, h);
     if (!ini::nahrad(soubor_, *obsah))
         throw ChybaZapisu("Unable to write to " + soubor_);
 }
