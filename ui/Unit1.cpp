@@ -346,8 +346,7 @@ void TForm1::Nastaven1Click()
 {
     Form2->exec();
     // The statistics window open beside the table compares with the delay now set.
-    if (Form6 && Form6->isVisible())
-        Form6->FormShow();
+    obnovStatistiky();
 }
 
 void TForm1::Prohldnoutkarty1Click()
@@ -453,8 +452,30 @@ void TForm1::ulozStatistiku()
             zaznam::uloz(*ini, hra.statistika.souhrn);
     } catch (const ChybaZapisu&) {
     }
+    obnovStatistiky();
+}
+
+void TForm1::obnovStatistiky()
+{
     if (Form6 && Form6->isVisible())
         Form6->FormShow();
+}
+
+bool TForm1::zapisNastaveni(QWidget* okno, const std::function<void(IniSoubor&)>& zapis)
+{
+    if (nezapisovat) {
+        zpravy::ukaz(QStringLiteral("Nové nastavení nelze zapsat do souboru ") + q(ini->FileName())
+                         + QStringLiteral(", nastavení bude tedy platné pouze do ukončení aplikace."),
+                     zpravy::Druh::Zprava, okno);
+        return true;
+    }
+    try {
+        zapis(*ini);
+    } catch (const ChybaZapisu& chyba) {
+        zpravy::ukaz(QString::fromUtf8(chyba.what()), zpravy::Druh::Chyba, okno);
+        return false;
+    }
+    return true;
 }
 
 void TForm1::oznam(game::Vitez v)

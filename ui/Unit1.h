@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -86,6 +87,13 @@ public:
     // The player's record into the settings file, when it changed. Silent:
     // with the file unwritable the record lives for this run only.
     void ulozStatistiku();
+    // The statistics window, when open, shows the record and delay as they are now.
+    void obnovStatistiky();
+    // New settings confirmed in window `okno`, written by `zapis` through `ini`.
+    // Gives whether they are to be applied: yes when written, and when this run
+    // writes nothing (after the message saying they hold until the end); no when
+    // a write failed (its error shown, the keys written before it staying changed).
+    bool zapisNastaveni(QWidget* okno, const std::function<void(IniSoubor&)>& zapis);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

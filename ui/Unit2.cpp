@@ -15,7 +15,6 @@
 #include "ui/TUpDown.h"
 #include "ui/Unit1.h"
 #include "ui/vzhled.h"
-#include "ui/zpravy.h"
 #include "ui_Unit2.h"
 
 TForm2* Form2 = nullptr;
@@ -149,24 +148,16 @@ void TForm2::Button1Click()
     const QString averz = ComboBox1->currentText();
     const QString reverz = ComboBox2->currentText();
 
-    IniSoubor& ini = *Form1->ini;
-    if (Form1->nezapisovat) {
-        zpravy::ukaz(QStringLiteral("Nové nastavení nelze zapsat do souboru ") + text(ini.FileName())
-                         + QStringLiteral(", nastavení bude tedy platné pouze do ukončení aplikace."),
-                     zpravy::Druh::Zprava, this);
-    } else {
-        // A failed write ends the confirmation: the keys written before it stay
-        // changed, nothing is applied and the dialog stays open.
-        try {
-            ini.WriteInteger(SEKCE, "dat", dat);
-            ini.WriteInteger(SEKCE, "hodit", hodit);
-            ini.WriteString(SEKCE, "averz", averz.toStdString());
-            ini.WriteString(SEKCE, "reverz", reverz.toStdString());
-        } catch (const ChybaZapisu& chyba) {
-            zpravy::ukaz(QString::fromUtf8(chyba.what()), zpravy::Druh::Chyba, this);
-            return;
-        }
-    }
+    // A failed write ends the confirmation: nothing is applied and the dialog
+    // stays open.
+    const bool platit = Form1->zapisNastaveni(this, [&](IniSoubor& ini) {
+        ini.WriteInteger(SEKCE, "dat", dat);
+        ini.WriteInteger(SEKCE, "hodit", hodit);
+        ini.WriteString(SEKCE, "averz", averz.toStdString());
+        ini.WriteString(SEKCE, "reverz", reverz.toStdString());
+    });
+    if (!platit)
+        return;
 
     Form1->hra.hodit = hodit;
     Form1->hra.dat = dat;

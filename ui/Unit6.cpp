@@ -11,7 +11,6 @@
 #include "ui/Unit1.h"
 #include "ui/graf.h"
 #include "ui/vzhled.h"
-#include "ui/zpravy.h"
 #include "ui_Unit6.h"
 
 TForm6* Form6 = nullptr;
@@ -163,19 +162,8 @@ void TForm6::Button2Click()
     if (median < 0)
         return;
     const int hodit = tempo(median);
-    IniSoubor& ini = *Form1->ini;
-    if (Form1->nezapisovat) {
-        zpravy::ukaz(QStringLiteral("Nové nastavení nelze zapsat do souboru ") + QString::fromStdString(ini.FileName())
-                         + QStringLiteral(", nastavení bude tedy platné pouze do ukončení aplikace."),
-                     zpravy::Druh::Zprava, this);
-    } else {
-        try {
-            ini.WriteInteger("nastaveni", "hodit", hodit);
-        } catch (const ChybaZapisu& chyba) {
-            zpravy::ukaz(QString::fromUtf8(chyba.what()), zpravy::Druh::Chyba, this);
-            return;
-        }
-    }
+    if (!Form1->zapisNastaveni(this, [hodit](IniSoubor& ini) { ini.WriteInteger("nastaveni", "hodit", hodit); }))
+        return;
     Form1->hra.hodit = hodit;
     Form1->preplanuj();
     FormShow();
