@@ -107,14 +107,4 @@ bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava)
     return true;
 }
 
-bool averzy(const QString& cesta, QString& averz, const Zprava& zprava)
-{
-    return averzy(QStringList{cesta}, averz, zprava);
-}
-
-bool reverzy(const QString& cesta, QString& reverz, const Zprava& zprava)
-{
-    return reverzy(QStringList{cesta}, reverz, zprava);
-}
-
 }  // namespace vyber

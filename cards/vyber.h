@@ -20,8 +20,4 @@ bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava);
 // Gives false when there is none and the program must end.
 bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava);
 
-// The same with the program folder `cesta` as the only root.
-bool averzy(const QString& cesta, QString& averz, const Zprava& zprava);
-bool reverzy(const QString& cesta, QString& reverz, const Zprava& zprava);
-
 }  // namespace vyber

@@ -164,11 +164,6 @@ void TForm1::FormCreate()
     spusteno_ = true;
 }
 
-QString TForm1::soubor(const QString& relativni) const
-{
-    return cesty::najdi(cesta, relativni);
-}
-
 QString TForm1::souborKarty(const QString& sada, const QString& kod) const
 {
     return mista::karta(mista.koreny, sada, kod);

@@ -41,8 +41,6 @@ public:
     TImage* Image12;   // the heap
     TImage* Image13;   // the chosen back (hidden)
 
-    // A full path below the program folder, names matched regardless of case.
-    QString soubor(const QString& relativni) const;
     // The picture of card `kod` ("F" the empty place) in face set `sada`, and
     // the picture of card back `jmeno`, in the card folders of `mista`.
     // Empty, a file that cannot load, when the set or back is no name (empty,

@@ -60,7 +60,7 @@ TEST(Vyber, FaceSets)
         priprav(p, c);
         QString averz = c.zvolene;
         QStringList zpravy;
-        const bool ok = vyber::averzy(p.cesta(), averz, [&](const QString& z) { zpravy << z; });
+        const bool ok = vyber::averzy(QStringList{p.cesta()}, averz, [&](const QString& z) { zpravy << z; });
         EXPECT_EQ(ok, c.ok) << c.popis;
         EXPECT_EQ(averz, c.vysledek) << c.popis;
         EXPECT_EQ(zpravy, c.zpravy) << c.popis;
@@ -97,7 +97,7 @@ TEST(Vyber, Backs)
         priprav(p, c);
         QString reverz = c.zvolene;
         QStringList zpravy;
-        const bool ok = vyber::reverzy(p.cesta(), reverz, [&](const QString& z) { zpravy << z; });
+        const bool ok = vyber::reverzy(QStringList{p.cesta()}, reverz, [&](const QString& z) { zpravy << z; });
         EXPECT_EQ(ok, c.ok) << c.popis;
         EXPECT_EQ(reverz, c.vysledek) << c.popis;
         EXPECT_EQ(zpravy, c.zpravy) << c.popis;
