@@ -51,13 +51,31 @@ int IniSoubor::ReadInteger(const std::string& sekce, const std::string& klic, in
 std::string IniSoubor::ReadString(const std::string& sekce, const std::string& klic,
                                   const std::string& def) const
 {
+    return ReadStrings(sekce, {klic}, def).front();
+}
+
+std::vector<std::string> IniSoubor::ReadStrings(const std::string& sekce, const std::vector<std::string>& klice,
+                                                const std::string& def) const
+{
+    std::vector<std::string> hodnoty(klice.size(), def);
     try {
-        std::optional<std::string> hodnota = hodnotaVSouboru(soubor_, sekce, klic);
-        if (!hodnota) return def;
-        return ini::zCp1250(*hodnota);
+        std::optional<std::string> s = ini::doCp1250(sekce);
+        std::optional<std::string> obsah = s ? ini::precti(soubor_) : std::nullopt;
+        if (!obsah) return hodnoty;
+        // A key the file cannot hold is not in it.
+        std::vector<std::optional<std::string>> k;
+        for (const std::string& klic : klice)
+            k.push_back(ini::doCp1250(klic));
+        std::vector<std::string_view> hledane;
+        for (const std::optional<std::string>& klic : k)
+            hledane.push_back(klic ? std::string_view(*klic) : std::string_view());
+        const std::vector<std::optional<std::string_view>> nalezene = ini::najdi(*obsah, *s, hledane);
+        for (std::size_t i = 0; i < klice.size(); ++i)
+            if (k[i] && nalezene[i]) hodnoty[i] = ini::zCp1250(*nalezene[i]);
     } catch (...) {
-        return def;
+        return std::vector<std::string>(klice.size(), def);
     }
+    return hodnoty;
 }
 
 void IniSoubor::WriteInteger(const std::string& sekce, const std::string& klic, int hodnota)

@@ -25,6 +25,11 @@ public:
     std::string ReadString(const std::string& sekce, const std::string& klic,
                            const std::string& def) const;
 
+    // Several keys of one section read in one pass over the file: for each of
+    // `klice` its text as ReadString gives it, `def` for a missing key.
+    std::vector<std::string> ReadStrings(const std::string& sekce, const std::vector<std::string>& klice,
+                                         const std::string& def) const;
+
     // Each write goes to the file at once, replacing it atomically. A failure
     // (a file without write permission, a folder that cannot be written, a
     // full disk) throws ChybaZapisu("Unable to write to " + FileName()) and

@@ -76,17 +76,25 @@ std::vector<std::string_view> radky(std::string_view obsah)
 std::optional<std::string_view> najdi(std::string_view obsah, std::string_view sekce,
                                       std::string_view klic)
 {
+    return najdi(obsah, sekce, std::vector<std::string_view>{klic}).front();
+}
+
+std::vector<std::optional<std::string_view>> najdi(std::string_view obsah, std::string_view sekce,
+                                                   const std::vector<std::string_view>& klice)
+{
+    std::vector<std::optional<std::string_view>> hodnoty(klice.size());
     bool vSekci = false;
     for (std::string_view radek : radky(obsah)) {
         Radek r = rozeber(radek);
         if (r.druh == Radek::Sekce) {
-            if (vSekci) return std::nullopt;  // only the first matching section counts
+            if (vSekci) break;  // only the first matching section counts
             vSekci = stejneJmeno(r.jmeno, sekce);
-        } else if (vSekci && r.druh == Radek::Klic && stejneJmeno(r.jmeno, klic)) {
-            return r.hodnota;
+        } else if (vSekci && r.druh == Radek::Klic) {
+            for (size_t i = 0; i < klice.size(); ++i)
+                if (!hodnoty[i] && stejneJmeno(r.jmeno, klice[i])) hodnoty[i] = r.hodnota;
         }
     }
-    return std::nullopt;
+    return hodnoty;
 }
 
 std::string nastav(std::string_view obsah, std::string_view sekce, std::string_view klic,

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ini {
 
@@ -17,6 +18,9 @@ namespace ini {
 // it; nothing when the key is not there.
 std::optional<std::string_view> najdi(std::string_view obsah, std::string_view sekce,
                                       std::string_view klic);
+// The same for several keys in one pass, each found as alone.
+std::vector<std::optional<std::string_view>> najdi(std::string_view obsah, std::string_view sekce,
+                                                   const std::vector<std::string_view>& klice);
 
 // `obsah` with `klic` set to `hodnota` (stored as given), every line ended in
 // CR LF and every other line kept byte for byte. A key that is there keeps its

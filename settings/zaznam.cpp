@@ -27,9 +27,8 @@ std::optional<std::int64_t> cislo(std::string_view s, std::int64_t od, std::int6
     return n;
 }
 
-int soucet(const IniSoubor& ini, const std::string& klic)
+int soucet(const std::string& hodnota)
 {
-    const std::string hodnota = ini.ReadString(SEKCE, klic, "");
     return static_cast<int>(cislo(hodnota, 0, NEJVIC).value_or(0));
 }
 
@@ -81,21 +80,28 @@ std::optional<game::Partie> partie(const std::string& text)
 
 game::Souhrn nacti(const IniSoubor& ini)
 {
+    // One pass over the file for the whole record: start-up must stay quick
+    // also on a large file.
+    std::vector<std::string> klice{"odehrano", "vyhral", "prohral", "nedohrano", "serie", "nejdelsiSerie", "nejlepsi"};
+    for (std::size_t n = 1; n <= game::Souhrn::POSLEDNICH; ++n)
+        klice.push_back(klicHry(n));
+    const std::vector<std::string> h = ini.ReadStrings(SEKCE, klice, "");
+
     game::Souhrn s;
-    s.odehrano = soucet(ini, "odehrano");
-    s.vyhral = soucet(ini, "vyhral");
-    s.prohral = soucet(ini, "prohral");
-    s.nedohrano = soucet(ini, "nedohrano");
+    s.odehrano = soucet(h[0]);
+    s.vyhral = soucet(h[1]);
+    s.prohral = soucet(h[2]);
+    s.nedohrano = soucet(h[3]);
     // The games finished are those either side won; totals that do not add
     // up take the wins and losses, so the share of wins stays within 100 %.
     if (s.odehrano != s.vyhral + s.prohral)
         s.odehrano = s.vyhral + s.prohral;
-    s.serie = soucet(ini, "serie");
-    s.nejdelsiSerie = std::max(s.serie, soucet(ini, "nejdelsiSerie"));
-    const auto nejlepsi = cislo(ini.ReadString(SEKCE, "nejlepsi", ""), 0, NEJVIC);
+    s.serie = soucet(h[4]);
+    s.nejdelsiSerie = std::max(s.serie, soucet(h[5]));
+    const auto nejlepsi = cislo(h[6], 0, NEJVIC);
     s.nejlepsi = nejlepsi ? static_cast<int>(*nejlepsi) : -1;
     for (std::size_t n = game::Souhrn::POSLEDNICH; n >= 1; --n)
-        if (const auto p = partie(ini.ReadString(SEKCE, klicHry(n), "")))
+        if (const auto p = partie(h[6 + n]))
             s.posledni.push_back(*p);
     return s;
 }
@@ -116,9 +122,13 @@ void uloz(IniSoubor& ini, const game::Souhrn& s)
         hodnoty.emplace_back(klicHry(++n), text(*p));
     // A key left from a longer record, as after Vynulovat, must not bring
     // its game back at the next start.
+    std::vector<std::string> zbyle;
     while (++n <= game::Souhrn::POSLEDNICH)
-        if (ini.ReadString(SEKCE, klicHry(n), "\n") != "\n")
-            hodnoty.emplace_back(klicHry(n), "");
+        zbyle.push_back(klicHry(n));
+    const std::vector<std::string> stare = ini.ReadStrings(SEKCE, zbyle, "\n");
+    for (std::size_t i = 0; i < zbyle.size(); ++i)
+        if (stare[i] != "\n")
+            hodnoty.emplace_back(zbyle[i], "");
     ini.WriteStrings(SEKCE, hodnoty);
 }
 

@@ -153,6 +153,9 @@ TEST_F(SettingsFile, TextValues)
         zapis(p.soubor);
         EXPECT_EQ(IniSoubor(cesta).ReadString(p.sekce, p.klic, def), p.cekame)
             << testing::PrintToString(p.soubor) << " [" << p.sekce << "] " << p.klic;
+        // Read among other keys in one pass, the key comes out the same.
+        EXPECT_EQ(IniSoubor(cesta).ReadStrings(p.sekce, {"reverz", p.klic, "hodit"}, def).at(1), p.cekame)
+            << testing::PrintToString(p.soubor) << " [" << p.sekce << "] " << p.klic << " among others";
     }
 }
 
