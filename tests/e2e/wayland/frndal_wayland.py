@@ -440,18 +440,11 @@ def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
         return 2
-    started = time.monotonic()
-    try:
+
+    def play():
         with WaylandSession(argv[1], argv[2]) as s:
             case_wayland(s)
-    except Skip as e:
-        print(f"SKIPPED: {e}", file=sys.stderr)
-        return e2e.SKIP
-    except Fail as e:
-        print(f"FAILED (wayland): {e}")
-        return 1
-    print(f"PASSED (wayland) in {time.monotonic() - started:.1f} s")
-    return 0
+    return e2e.run_case("wayland", play)
 
 
 if __name__ == "__main__":
