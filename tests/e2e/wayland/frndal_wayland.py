@@ -322,11 +322,14 @@ def check_thrown_from(before, after, column):
           f"a key for pile {column + 1} changed another pile: {before} -> {after}")
 
 
-# With a stock card every second, a working key may come after the heap has
-# changed; this many misses in a row say the key does not throw.
+# With a stock card every two seconds, a working key may come after the heap
+# has changed; this many misses in a row say the key does not throw.
 MISSES = 8
 
-SETTINGS = {"hodit": 600000, "dat": 1}   # the computer never throws; a stock card every second
+# The computer never throws; a stock card two seconds after the last card
+# thrown: often enough to bring every pile's card to fit, seldom enough to
+# leave a key its time on a loaded machine.
+SETTINGS = {"hodit": 600000, "dat": 2}
 
 
 def without_faces(pic, t):
@@ -386,11 +389,13 @@ def case_wayland(s):
     progress = time.monotonic()
     missed = [0] * 5
     while pending or not stray_checked:
-        check(time.monotonic() < deadline, f"piles {sorted(c + 1 for c in pending)} never fitted the heap "
-                                           "in 150 s")
+        check(time.monotonic() < deadline,
+              f"in 150 s the keys of piles {sorted(c + 1 for c in pending)} threw nothing (pressed onto a card "
+              f"they fit {[missed[c] for c in sorted(pending)]} times, the heap changing first each time)"
+              + ("" if stray_checked else "; \";\" and \":\" were never pressed with the stock still"))
         # The stock turns the same 44 cards over and over: a top card
         # waiting for a rank they seldom hold is given a new deal.
-        if g.message_boxes() or time.monotonic() - progress > 8:
+        if g.message_boxes() or time.monotonic() - progress > 10:
             deal_anew(g)
             progress = time.monotonic()
             continue
@@ -398,6 +403,10 @@ def case_wayland(s):
         fitting = [c for c in range(5) if t and t.readable() and e2e.fits(t.player[c][0], t.heap)]
         if not stray_checked and 4 in fitting:
             stray_checked = e2e.check_stray_keys(g, t)
+            if stray_checked:
+                progress = time.monotonic()
+            else:
+                step("\";\" and \":\": the heap changed meanwhile; again later")
             continue
         if not fitting:
             time.sleep(0.03)
@@ -418,7 +427,7 @@ def case_wayland(s):
         missed[column] = 0
         if u is not e2e.WON:
             check_thrown_from(t, u, column)
-        step(f"{e2e.PILE_KEYS[column]} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
+        step(f"{key} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
         if column in pending:
             pending.discard(column)
             progress = time.monotonic()

@@ -103,15 +103,11 @@ public:
         }
         if (kody.empty())
             return "";
-        std::string napsano;
-        for (xkb_keycode_t kod : kody) {
-            if (kod == kody.back()) {
-                char jmeno[64];
-                xkb_keysym_get_name(xkb_state_key_get_one_sym(stav_, kod), jmeno, sizeof jmeno);
-                napsano = jmeno;
-            }
-            posli(kod, XKB_KEY_DOWN);
-        }
+        for (std::size_t i = 0; i + 1 < kody.size(); ++i)
+            posli(kody[i], XKB_KEY_DOWN);
+        char napsano[64];
+        xkb_keysym_get_name(xkb_state_key_get_one_sym(stav_, kody.back()), napsano, sizeof napsano);
+        posli(kody.back(), XKB_KEY_DOWN);
         for (auto k = kody.rbegin(); k != kody.rend(); ++k)
             posli(*k, XKB_KEY_UP);
         return napsano;
