@@ -308,7 +308,7 @@ class WaylandSession(e2e.Session):
         self.x.user.own(folder)
         return folder
 
-    def game(self, folder, **kwargs):
+    def game(self, folder):
         g = WaylandGame(self.x, folder, self.faces, self.backs, log_name=f"game{len(self.games) + 1}.log")
         self.games.append(g)
         return g
