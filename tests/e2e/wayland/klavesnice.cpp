@@ -204,6 +204,9 @@ int main(int argc, char** argv)
         }
     }
     zwp_virtual_keyboard_v1_destroy(vk);
+    zwp_virtual_keyboard_manager_v1_destroy(g.spravce);
+    wl_seat_destroy(g.seat);
+    wl_registry_destroy(registry);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
     xkb_keymap_unref(mapa);
