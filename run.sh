@@ -18,6 +18,7 @@ PACKAGES=(
   libjpeg-dev fonts-liberation qt6-translations-l10n
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
+  sway grim qt6-wayland libwayland-dev libxkbcommon-dev xkb-data
   desktop-file-utils valgrind
   clang libclang-rt-dev
   dpkg-dev file lintian appstream man-db

@@ -1535,8 +1535,8 @@ def main(argv):
         return 2
     case, program = args[0], args[1]
     build = args[2] if len(args) > 2 else None
-    started = time.monotonic()
-    try:
+
+    def play():
         # The table at twice its size needs a larger screen.
         with Session(program, "2048x1536x24" if case == "scale" else "1024x768x24") as s:
             if case == "install":
@@ -1549,8 +1549,16 @@ def main(argv):
                 case_screenshots(s, out)
             else:
                 CASES[case](s)
+    return run_case(case, play)
+
+
+def run_case(case, play):
+    """Plays a case and says how it went; the exit status."""
+    started = time.monotonic()
+    try:
+        play()
     except Skip as e:
-        print(f"SKIPPED: {e}")
+        print(f"SKIPPED: {e}", file=sys.stderr)
         return SKIP
     except Fail as e:
         print(f"FAILED ({case}): {e}")
