@@ -2,12 +2,16 @@
 // is a message or refused with its reason, and a message read writes back to
 // exactly the bytes it came from. Nothing is kept beyond one frame.
 //
+// The same bytes as a datagram answering a search on the local network: an
+// answer read writes back to them.
+//
 // Input: the bytes a peer sends.
 
 #include <cstdint>
 #include <vector>
 
 #include "fuzz.h"
+#include "net/objev.h"
 #include "net/ramce.h"
 #include "net/zprava.h"
 
@@ -15,6 +19,13 @@ using fuzz::over;
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size)
 {
+    if (const std::optional<net::Ohlas> o = net::prectiOhlas(data, size)) {
+        const std::vector<std::uint8_t> znovu = net::ohlas(*o);
+        over(znovu.size() == size && std::equal(znovu.begin(), znovu.end(), data),
+             "an answer read does not write back to its bytes");
+    }
+    net::jeHledani(data, size);
+
     net::Ramce ramce;
     const std::uint8_t* d = data;
     std::size_t n = size;
