@@ -1,6 +1,7 @@
 #include "net/zprava.h"
 
 #include <algorithm>
+#include <random>
 
 namespace net {
 
@@ -373,6 +374,16 @@ Dekodovano dekoduj(const std::uint8_t* data, std::size_t delka)
 bool platnyKod(std::string_view kod)
 {
     return kod.size() == 6 && std::all_of(kod.begin(), kod.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string novyKod()
+{
+    std::random_device zdroj;
+    std::uniform_int_distribution<int> cislice(0, 9);
+    std::string kod(6, '0');
+    for (char& c : kod)
+        c = static_cast<char>('0' + cislice(zdroj));
+    return kod;
 }
 
 bool platneJmeno(std::string_view s)

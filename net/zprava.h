@@ -209,5 +209,7 @@ Dekodovano dekoduj(const std::uint8_t* data, std::size_t delka);
 bool platneJmeno(std::string_view jmeno);
 // Whether a code is six decimal digits.
 bool platnyKod(std::string_view kod);
+// A new code for a hosted game: six digits from the system's random source.
+std::string novyKod();
 
 }  // namespace net

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 #include "net/ramce.h"
 #include "net/zprava.h"
@@ -186,4 +187,15 @@ TEST(Ramce, TheSameFramesComeOutWhereverTheStreamIsCut)
         EXPECT_LE(ramce.telo().capacity(), NEJVIC_TELO);
         EXPECT_EQ(ramce.vezmi(d, n), Ramce::Stav::Vada) << "a broken stream stays broken";
     }
+}
+
+TEST(Zprava, ANewCodeIsSixDigitsAndNotAlwaysTheSame)
+{
+    std::set<std::string> kody;
+    for (int i = 0; i < 20; ++i) {
+        const std::string k = novyKod();
+        EXPECT_TRUE(platnyKod(k)) << k;
+        kody.insert(k);
+    }
+    EXPECT_GT(kody.size(), 1u);
 }
