@@ -72,7 +72,7 @@ void Spojeni::posli(const Zprava& z)
     const std::vector<std::uint8_t> r = zakoduj(z);
     socket_->write(reinterpret_cast<const char*>(r.data()), static_cast<qint64>(r.size()));
     if (socket_->bytesToWrite() > NEJVIC_VEN)
-        konci(Konec::Zahlceni);
+        konci(Konec::Necte);
 }
 
 bool Spojeni::posud(const Ahoj& a, const QString& kod, const QString& jmeno)

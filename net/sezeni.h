@@ -24,6 +24,7 @@ enum class Konec : std::uint8_t {
     Opakovani,     // a hello or a welcome again
     Nemozne,       // a message no honest peer sends: a pong for no ping, a throw of a card not held …
     Zahlceni,      // more messages than a game ever sends
+    Necte,         // the peer reads nothing of what we send
     Ticho,         // nothing heard for TICHO_MS
     Odesel,        // the peer said goodbye
     Odmitnut,      // the host turned us away (odmitnuti() says why)

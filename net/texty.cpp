@@ -24,6 +24,8 @@ QString textKonce(const Sezeni& s)
         return tr("Druhá hra poslala zprávu, která do hry nepatří. Spojení bylo ukončeno.");
     case Konec::Zahlceni:
         return tr("Druhá hra posílá příliš mnoho zpráv. Spojení bylo ukončeno.");
+    case Konec::Necte:
+        return tr("Druhá hra nepřijímá, co jí tato hra posílá. Spojení bylo ukončeno.");
     case Konec::Ticho:
         return tr("Druhá hra neodpovídá už %1 sekund. Spojení bylo přerušeno.").arg(Sezeni::TICHO_MS / 1000);
     case Konec::Odesel:
