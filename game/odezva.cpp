@@ -1,6 +1,7 @@
 #include "game/odezva.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 
@@ -26,10 +27,10 @@ bool Odezva::pong(std::uint16_t cislo, std::int64_t ted)
         v.reset();
         vzorky_[pocet_ % VZORKU] = obeh;
         ++pocet_;
-        const std::size_t n = std::min(pocet_, VZORKU);
-        std::array<std::int64_t, VZORKU> serazene = vzorky_;
-        std::sort(serazene.begin(), serazene.begin() + static_cast<std::ptrdiff_t>(n));
-        obeh_ = serazene[n / 2];
+        std::vector<std::int64_t> vzorky(vzorky_.begin(), vzorky_.begin() + static_cast<std::ptrdiff_t>(std::min(pocet_, VZORKU)));
+        const auto median = vzorky.begin() + static_cast<std::ptrdiff_t>(vzorky.size() / 2);
+        std::nth_element(vzorky.begin(), median, vzorky.end());
+        obeh_ = *median;
         return true;
     }
     return false;
