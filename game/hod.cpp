@@ -47,4 +47,10 @@ bool stejneHromadky(const Stul& a, Strana sa, const Stul& b, Strana sb)
     return true;
 }
 
+bool stejnyStul(const Stul& a, const Stul& b)
+{
+    return a.hromada == b.hromada && stejneHromadky(a, Strana::Hrac, b, Strana::Hrac)
+           && stejneHromadky(a, Strana::Pocitac, b, Strana::Pocitac);
+}
+
 }  // namespace game

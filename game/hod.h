@@ -61,4 +61,7 @@ Stul otoceny(const Stul& stul);
 // in different rows.
 bool stejneHromadky(const Stul& a, Strana sa, const Stul& b, Strana sb);
 
+// Whether two tables show the same heap and the same piles in the same rows.
+bool stejnyStul(const Stul& a, const Stul& b);
+
 }  // namespace game

@@ -296,6 +296,7 @@ Dekodovano precti(Typ t, Cteni& c)
 
 bool operator==(const Rozdani& a, const Rozdani& b)
 {
+    // The deal carries the piles only.
     return a.hra == b.hra && a.dat == b.dat
            && game::stejneHromadky(a.stul, game::Strana::Hrac, b.stul, game::Strana::Hrac)
            && game::stejneHromadky(a.stul, game::Strana::Pocitac, b.stul, game::Strana::Pocitac);

@@ -31,12 +31,6 @@ void hromadky(Stul& s, Strana strana, std::array<const char*, 5> karty)
     }
 }
 
-bool stejne(const Stul& a, const Stul& b)
-{
-    return a.hromada == b.hromada && stejneHromadky(a, Strana::Hrac, b, Strana::Hrac)
-           && stejneHromadky(a, Strana::Pocitac, b, Strana::Pocitac);
-}
-
 struct Zaznamy : Rozhodci::Posluchac {
     std::vector<NaHromadu> rozhodnuti;
     std::vector<Hod> odmitnute;
@@ -170,7 +164,7 @@ TEST(Zrcadlo, ARefusedCardAndTheThrowsChainedOntoItReturnToTheirPiles)
     EXPECT_EQ(z.odmitnut(*prvni), Zrcadlo::Verdikt::Dobre);
     EXPECT_EQ(z.odmitnut(*druhy), Zrcadlo::Verdikt::Dobre);
     EXPECT_TRUE(z.cekajici().empty());
-    EXPECT_TRUE(stejne(z.pohled(), v));
+    EXPECT_TRUE(stejnyStul(z.pohled(), v));
 }
 
 // What no honest host sends: the guest's table takes none of it.
@@ -199,7 +193,7 @@ TEST(Zrcadlo, RefusesDecisionsNoHonestHostMakes)
         ASSERT_EQ(z.naHromadu(NaHromadu{4, 1, std::nullopt, 0, "7d"}), Zrcadlo::Verdikt::Dobre);
         const Stul predtim = z.stul;
         EXPECT_EQ(z.naHromadu(p.r), Zrcadlo::Verdikt::Nemozne) << p.co;
-        EXPECT_TRUE(stejne(z.stul, predtim)) << p.co;
+        EXPECT_TRUE(stejnyStul(z.stul, predtim)) << p.co;
         EXPECT_EQ(z.stav(), 1u) << p.co;
     }
 }
@@ -416,13 +410,13 @@ protected:
         EXPECT_EQ(snimkyHostitele.size(), snimkyRozhodci.size());
         EXPECT_EQ(snimkyHosta.size(), snimkyRozhodci.size());
         for (const auto& [stav, s] : snimkyRozhodci) {
-            EXPECT_TRUE(stejne(snimkyHostitele[stav], s)) << "the host's table after state " << stav;
-            EXPECT_TRUE(stejne(snimkyHosta[stav], otoceny(s))) << "the guest's table after state " << stav;
+            EXPECT_TRUE(stejnyStul(snimkyHostitele[stav], s)) << "the host's table after state " << stav;
+            EXPECT_TRUE(stejnyStul(snimkyHosta[stav], otoceny(s))) << "the guest's table after state " << stav;
         }
         EXPECT_TRUE(hostitel.cekajici().empty());
         EXPECT_TRUE(host.cekajici().empty());
-        EXPECT_TRUE(stejne(hostitel.pohled(), stul));
-        EXPECT_TRUE(stejne(host.pohled(), otoceny(stul)));
+        EXPECT_TRUE(stejnyStul(hostitel.pohled(), stul));
+        EXPECT_TRUE(stejnyStul(host.pohled(), otoceny(stul)));
     }
 };
 
