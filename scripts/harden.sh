@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 JOBS=${FRNDAL_JOBS:-$(nproc)}
 FUZZ_TIME=${FRNDAL_FUZZ_TIME:-60}
-FUZZ_TARGETS=(fuzz_nastaveni fuzz_obrazek)
+FUZZ_TARGETS=(fuzz_nastaveni fuzz_obrazek fuzz_zprava fuzz_sezeni)
 
 # Stop at the first report, with a stack, and fail the test that made it. The
 # leak checker's settings are explained in scripts/lsan.supp.

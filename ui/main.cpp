@@ -8,9 +8,14 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/prostredi.h"
+#include "ui/radka.h"
 
 int main(int argc, char** argv)
 {
+    // --help, --version and a wrong command line answer on the terminal,
+    // before anything needs a display.
+    if (const int kod = radka::odpovez(radka::rozeber({argv + 1, argv + argc})); kod >= 0)
+        return kod;
     prostredi::celeMeritko();
     QApplication app(argc, argv);
     prostredi::cestina(app);

@@ -1,0 +1,20 @@
+#pragma once
+// What the network race tells the player, in Czech, in one place.
+
+#include <QString>
+
+#include "net/sezeni.h"
+
+namespace net {
+
+// Why the connection ended, for the player of this side.
+QString textKonce(const Sezeni& s);
+// Why the host turned us away.
+QString textOdmitnuti(const Odmitnuti& o);
+// What the host's player is told when it turns a guest away.
+QString textOdmitnutHost(Duvod d, const QString& adresa, std::uint16_t jehoVerze);
+QString textObsazenyPort(quint16 port);
+QString textNelzeNaslouchat(quint16 port, const QString& proc);
+QString textNelzePripojit(const QString& adresa, const QString& proc);
+
+}  // namespace net

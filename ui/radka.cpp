@@ -1,0 +1,196 @@
+#include "ui/radka.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <set>
+
+#include "net/zprava.h"
+
+namespace radka {
+
+namespace {
+
+// The texts of the command line, in one place.
+constexpr const char* POUZITI =
+    "Použití: frndal [--host [PORT] [--code NNNNNN] | --join ADRESA[:PORT] --code NNNNNN]\n";
+constexpr const char* NAPOVEDA =
+    "Frndal – karetní hra, ve které jde především o postřeh a rychlost.\n"
+    "\n"
+    "Bez voleb se hraje proti počítači.\n"
+    "\n"
+    "  --host [PORT]            založí hru pro kamaráda na jiném počítači: hra čeká\n"
+    "                           na jeho připojení na portu PORT (jinak 47474)\n"
+    "  --code NNNNNN            s --host: šestimístný kód, který kamarád zadá\n"
+    "                           (jinak si hra kód vymyslí a ukáže ho)\n"
+    "  --join ADRESA[:PORT]     připojí se ke hře kamaráda; ADRESA je jméno nebo\n"
+    "                           adresa jeho počítače, adresu IPv6 pište v hranatých\n"
+    "                           závorkách ([::1]:47474)\n"
+    "  --code NNNNNN            s --join: kód, který ukazuje kamarádova hra\n"
+    "  --help                   vypíše tuto nápovědu\n"
+    "  --version                vypíše verzi hry\n";
+
+// The faults, %s standing for the argument at fault.
+constexpr const char* DVAKRAT = "Volba %s je uvedena dvakrát.";
+constexpr const char* SPATNY_PORT = "Port musí být číslo od 1 do 65535, ne „%s“.";
+constexpr const char* ZA_JOIN = "Za --join patří adresa počítače, ke kterému se chcete připojit.";
+constexpr const char* ZAVORKA = "V adrese „%s“ chybí závorka ].";
+constexpr const char* IPV6 = "Adresu IPv6 pište v hranatých závorkách, například [::1]:47474.";
+constexpr const char* ADRESA = "„%s“ není jméno ani adresa počítače.";
+constexpr const char* ZA_CODE = "Za --code patří šestimístný kód, například --code 123456.";
+constexpr const char* NEZNAMA = "Neznámá volba „%s“.";
+constexpr const char* OBOJI = "Hru nelze založit a zároveň se připojit: zvolte --host, nebo --join.";
+constexpr const char* BEZ_KODU = "Pro připojení je potřeba kód, který ukazuje kamarádova hra: --code NNNNNN.";
+constexpr const char* KOD_SAM = "Volba --code patří k --host nebo --join.";
+constexpr const char* VICE = "Více řekne frndal --help.\n";
+
+// Qt's own options that take a value in the next argument.
+const std::set<std::string> QT_S_HODNOTOU = {
+    "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-qwindowicon",
+    "-qwindowtitle", "-display", "-geometry", "-style", "-stylesheet", "-session", "-title", "-name",
+};
+
+Volby jen(Co co)
+{
+    Volby v;
+    v.co = co;
+    return v;
+}
+
+Volby chyba(const char* text, const std::string& co = {})
+{
+    Volby v = jen(Co::Chyba);
+    v.chyba = text;
+    if (const std::size_t s = v.chyba.find("%s"); s != std::string::npos)
+        v.chyba.replace(s, 2, co);
+    return v;
+}
+
+bool cislo(const std::string& s, std::uint16_t& port)
+{
+    unsigned n = 0;
+    const auto [konec, ch] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (ch != std::errc() || konec != s.data() + s.size() || s.empty() || n == 0 || n > 65535)
+        return false;
+    port = static_cast<std::uint16_t>(n);
+    return true;
+}
+
+// A host's name or address as the resolver takes it: letters, digits, dots,
+// hyphens and the colons of IPv6 only, so that it can never be read as an
+// option or a path.
+bool platnaAdresa(const std::string& a, bool ipv6)
+{
+    if (a.empty() || a.size() > 253 || a.front() == '-' || a.front() == '.')
+        return false;
+    return std::all_of(a.begin(), a.end(), [ipv6](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-'
+               || (ipv6 && (c == ':' || c == '%'));
+    });
+}
+
+}  // namespace
+
+Volby rozeber(const std::vector<std::string>& argumenty)
+{
+    Volby v;
+    bool host = false, pripojit = false, kod = false;
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        const std::string& a = argumenty[i];
+        const bool dalsi = i + 1 < argumenty.size();
+        if (a == "--help" || a == "-h")
+            return jen(Co::Napoveda);
+        if (a == "--version")
+            return jen(Co::Verze);
+        if (a == "--host") {
+            if (host)
+                return chyba(DVAKRAT, a);
+            host = true;
+            v.port = net::PORT;
+            if (dalsi && !argumenty[i + 1].empty() && argumenty[i + 1][0] != '-') {
+                if (!cislo(argumenty[++i], v.port))
+                    return chyba(SPATNY_PORT, argumenty[i]);
+            }
+        } else if (a == "--join") {
+            if (pripojit)
+                return chyba(DVAKRAT, a);
+            if (!dalsi)
+                return chyba(ZA_JOIN);
+            pripojit = true;
+            std::string cil = argumenty[++i];
+            v.port = net::PORT;
+            bool ipv6 = false;
+            if (!cil.empty() && cil.front() == '[') {
+                const std::size_t z = cil.find(']');
+                if (z == std::string::npos)
+                    return chyba(ZAVORKA, cil);
+                const std::string zbytek = cil.substr(z + 1);
+                if (!zbytek.empty() && (zbytek[0] != ':' || !cislo(zbytek.substr(1), v.port)))
+                    return chyba(SPATNY_PORT, zbytek.substr(zbytek.empty() ? 0 : 1));
+                cil = cil.substr(1, z - 1);
+                ipv6 = true;
+            } else if (const std::size_t d = cil.find(':'); d != std::string::npos) {
+                if (cil.find(':', d + 1) != std::string::npos)
+                    return chyba(IPV6);
+                if (!cislo(cil.substr(d + 1), v.port))
+                    return chyba(SPATNY_PORT, cil.substr(d + 1));
+                cil.resize(d);
+            }
+            if (!platnaAdresa(cil, ipv6))
+                return chyba(ADRESA, argumenty[i]);
+            v.adresa = cil;
+        } else if (a == "--code") {
+            if (kod)
+                return chyba(DVAKRAT, a);
+            if (!dalsi || !net::platnyKod(argumenty[i + 1]))
+                return chyba(ZA_CODE);
+            kod = true;
+            v.kod = argumenty[++i];
+        } else if (a.size() > 1 && a[0] == '-' && a[1] != '-') {
+            // Qt's own, left for it.
+            if (QT_S_HODNOTOU.count(a) && dalsi)
+                ++i;
+        } else {
+            return chyba(NEZNAMA, a);
+        }
+    }
+    if (host && pripojit)
+        return chyba(OBOJI);
+    if (pripojit && !kod)
+        return chyba(BEZ_KODU);
+    if (kod && !host && !pripojit)
+        return chyba(KOD_SAM);
+    v.co = host ? Co::Hostit : pripojit ? Co::Pripojit : Co::Hrat;
+    if (v.co == Co::Hrat)
+        v.port = 0;
+    return v;
+}
+
+std::string napoveda()
+{
+    return std::string(POUZITI) + "\n" + NAPOVEDA;
+}
+
+std::string verze()
+{
+    return std::string("Frndal ") + FRNDAL_VERZE + "\n";
+}
+
+int odpovez(const Volby& v)
+{
+    switch (v.co) {
+    case Co::Napoveda:
+        std::fputs(napoveda().c_str(), stdout);
+        return 0;
+    case Co::Verze:
+        std::fputs(verze().c_str(), stdout);
+        return 0;
+    case Co::Chyba:
+        std::fprintf(stderr, "frndal: %s\n%s%s", v.chyba.c_str(), POUZITI, VICE);
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+}  // namespace radka
