@@ -12,6 +12,7 @@
 #include "cards/kresleni.h"
 #include "cards/obrazky.h"
 #include "cards/vyber.h"
+#include "game/cas.h"
 #include "settings/zaznam.h"
 #include "ui/TImage.h"
 #include "ui/klavesy.h"
@@ -57,6 +58,9 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     Image1 = ui->Image1;
     Image12 = ui->Image12;
     Image13 = ui->Image13;
+    // What the controls show as the form is designed; only what changes is touched.
+    zobrazeno_ = {u8(ui->Button1->text()), ui->Button1->isEnabled(), ui->Button2->isEnabled(), false};
+    zobrazenyOdpocet_ = ui->Label13->text().toInt();
 
     setFont(okna::pismo());
     okna::vzhledStolu(ui->centralwidget);
@@ -123,7 +127,6 @@ void TForm1::FormCreate()
 {
     vyska = 335;
     sirka = 359;
-    hra.dohrano = 0;
 
     mista = mista::zjisti(cesta);
     ini = std::make_unique<IniSoubor>(u8(mista.nastaveni));
@@ -150,7 +153,7 @@ void TForm1::FormCreate()
         nezapisovat = 1;
     }
 
-    hra.ovladani.label13 = hra.dat;
+    hra.label13 = hra.dat;
     ukazOvladani();
     ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
     malbal();
@@ -375,7 +378,7 @@ double TForm1::ted()
 {
     // A monotonic clock: a game must not freeze or rush when the system
     // clock is set or moves to or from summer time.
-    return static_cast<double>(Budik::ted()) / 86400e9;
+    return game::cas::zNs(static_cast<double>(Budik::ted()));
 }
 
 void TForm1::pumpa()
@@ -405,7 +408,7 @@ void TForm1::nakresli(game::Strana s, int n)
 void TForm1::ukazOvladani()
 {
     // Only what changed is touched: this runs on every step of the countdown.
-    const game::Ovladani& o = hra.ovladani;
+    const game::Ovladani o = game::ovladani(hra.faze());
     if (o.button1 != zobrazeno_.button1) {
         const QString titulek = q(o.button1);
         ui->Button1->setText(titulek);
@@ -419,16 +422,17 @@ void TForm1::ukazOvladani()
         ui->Button2->setEnabled(o.button2Povolen);
         ui->Rozdat1->setEnabled(o.button2Povolen);
     }
-    if (o.label13 != zobrazeno_.label13) {
-        ui->Label13->setText(QString::number(o.label13));
-        ui->Label13->adjustSize();
-    }
     zobrazeno_ = o;
+    if (hra.label13 != zobrazenyOdpocet_) {
+        ui->Label13->setText(QString::number(hra.label13));
+        ui->Label13->adjustSize();
+        zobrazenyOdpocet_ = hra.label13;
+    }
 }
 
 void TForm1::preplanuj()
 {
-    const std::optional<std::int64_t> kdy = budik::dalsi(hra.dalsiTik() * 86400e9, posledniTik_);
+    const std::optional<std::int64_t> kdy = budik::dalsi(game::cas::naNs(hra.dalsiTik()), posledniTik_);
     if (!kdy) {
         Timer1.zrus();
         return;

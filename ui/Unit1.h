@@ -131,7 +131,8 @@ private:
     mutable QString sadaSlozky_;     // the face set whose folder is settled,
     mutable QString slozkaAverzu_;   // and that folder; empty when it is no name
     Budik Timer1;
-    game::Ovladani zobrazeno_;       // what the controls show
+    game::Ovladani zobrazeno_{};     // what the controls show,
+    int zobrazenyOdpocet_ = -1;      // and the countdown
     std::int64_t planovano_ = 0;     // when Timer1 is to ring, in ns
     std::int64_t posledniTik_ = 0;   // the tick it last rang for
     std::mt19937 generator_;

@@ -94,7 +94,7 @@ TEST_F(Statistiky, F3OpensTheWindowBesideARunningGame)
     akce->trigger();
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Statistiky hry Frndal"));
-    EXPECT_TRUE(f->hra.ovladani.timer1);   // the game goes on
+    EXPECT_EQ(f->hra.faze(), game::Faze::Bezi);   // the game goes on
     okno->Button3->click();
     EXPECT_FALSE(okno->isVisible());
 }

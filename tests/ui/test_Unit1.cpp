@@ -247,6 +247,6 @@ TEST_F(Okno, ANewDealAfterAWinMakesTheTableReady)
     QTest::keyClick(&f, Qt::Key_F2);
     EXPECT_TRUE(button1->isEnabled());
     EXPECT_EQ(button1->text(), QStringLiteral("&Start"));
-    EXPECT_EQ(f.hra.dohrano, 0);
+    EXPECT_FALSE(f.hra.dohrano());
     EXPECT_EQ(f.hra.stul.pozice, 31);
 }
