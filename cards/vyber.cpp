@@ -9,7 +9,7 @@ namespace vyber {
 
 namespace {
 
-const QString STANDARDNI = QStringLiteral("Standardní");
+const QString STANDARDNI = QString::fromStdString(nastaveni::STANDARDNI);
 
 bool jeSlozka(const QString& cesta)
 {
@@ -105,6 +105,28 @@ bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava)
                .arg(veZprave(reverz), nahrada));
     reverz = nahrada;
     return true;
+}
+
+Start zacni(const QStringList& koreny, IniSoubor& ini, const Zprava& zprava)
+{
+    Start s{nastaveni::priStartu(ini)};
+    QString averz = QString::fromStdString(s.nastaveni.averz);
+    QString reverz = QString::fromStdString(s.nastaveni.reverz);
+    const bool maAverzy = averzy(koreny, averz, zprava);
+    const bool maReverzy = reverzy(koreny, reverz, zprava);
+    s.nastaveni.averz = averz.toStdString();
+    s.nastaveni.reverz = reverz.toStdString();
+    s.hrat = maAverzy && maReverzy;
+    if (!s.hrat)
+        return s;
+    try {
+        nastaveni::uloz(ini, {.averz = s.nastaveni.averz, .reverz = s.nastaveni.reverz});
+    } catch (const ChybaZapisu&) {
+        zprava(QStringLiteral("Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.")
+                   .arg(QString::fromStdString(ini.FileName())));
+        s.nezapisovat = true;
+    }
+    return s;
 }
 
 }  // namespace vyber

@@ -3,63 +3,53 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/cas.h"
 #include "game/kontrola.h"
 #include "game/skladani.h"
 
 namespace game {
 
-namespace {
-constexpr double SEKUNDA = 1.0 / 86400.0;
-}
-
 Hra::Hra(Okno& okno, Nahoda nahoda) : okno_(okno), nahoda_(std::move(nahoda)) {}
 
 double Hra::zpozdeni() const
 {
-    return hodit / 24.0 / 3600000.0;
+    return cas::zMs(hodit);
 }
 
+// Called only while the game runs, or as it starts.
 void Hra::reset()
 {
-    ovladani.timer1 = false;
-    ovladani.label13 = dat;
+    label13 = dat;
     casodpoctu = okno_.ted();
-    ovladani.timer1 = true;
     okno_.ukazOvladani();
 }
 
 void Hra::Button1Click(Odesilatel odesilatel)
 {
-    if (ovladani.button1 == START || odesilatel == Odesilatel::Timer1) {
+    if (faze_ == Faze::Pripravena || odesilatel == Odesilatel::Timer1) {
         cashodu = okno_.ted();
         statistika.bezi(cashodu);
+        faze_ = Faze::Bezi;
         reset();
-        ovladani.button1 = STOP;
-        ovladani.button2Povolen = false;
-        okno_.ukazOvladani();
         stul.hromada = stul.balik[stul.pozice];
         okno_.ukazHromadu();
         statistika.hromada(okno_.ted(), stul, Kdo::Balicek);
         if (++stul.pozice == 75)
             stul.pozice = 31;
         hazeni();
-    } else if (ovladani.button1 == STOP) {
+    } else if (faze_ == Faze::Bezi) {
         const double ted = okno_.ted();
         posunodpoctu = casodpoctu - ted;
         posunhodu = cashodu - ted;
         statistika.stoji(ted);
-        ovladani.timer1 = false;
-        ovladani.button2Povolen = true;
-        ovladani.button1 = POKRACOVAT;
+        faze_ = Faze::Zastavena;
         okno_.ukazOvladani();
-    } else if (ovladani.button1 == POKRACOVAT) {
+    } else if (faze_ == Faze::Zastavena) {
         const double ted = okno_.ted();
         casodpoctu = ted + posunodpoctu;
         cashodu = ted + posunhodu;
         statistika.bezi(ted);
-        ovladani.timer1 = true;
-        ovladani.button2Povolen = false;
-        ovladani.button1 = STOP;
+        faze_ = Faze::Bezi;
         okno_.ukazOvladani();
     }
 }
@@ -69,13 +59,14 @@ void Hra::Timer1Timer()
     if (okno_.ted() >= cashodu + zpozdeni())
         hazeni();
     // A pause taken while the computer let events run holds: no countdown
-    // step may turn a stock card and so start the clock again.
-    if (!ovladani.timer1)
+    // step may turn a stock card and so start the clock again. Nor does a
+    // stock card follow a win.
+    if (faze_ != Faze::Bezi)
         return;
-    if (dohrano == 0 && okno_.ted() >= casodpoctu + SEKUNDA) {
-        --ovladani.label13;
+    if (okno_.ted() >= casodpoctu + cas::SEKUNDA) {
+        --label13;
         okno_.ukazOvladani();
-        if (ovladani.label13 == 0)
+        if (label13 == 0)
             Button1Click(Odesilatel::Timer1);
         casodpoctu = okno_.ted();
     }
@@ -83,7 +74,7 @@ void Hra::Timer1Timer()
 
 void Hra::hazeni()
 {
-    hazi = 1;
+    hazi = true;
     const double ted = okno_.ted();
     if (!(ted > cashodu + zpozdeni()))
         return;
@@ -97,15 +88,15 @@ void Hra::hazeni()
     okno_.pumpa();
 
     if (odpoved.empty() || stul.hromada != snimek) {
-        hazi = 0;
+        hazi = false;
         return;
     }
     // A pause or a win among those events holds: nothing is thrown onto a
     // stopped table. And the chosen card must still lie on top of its pile.
     Hromadka& p = hromadkaSloupce(stul, odpoved[2]);
     const Karta karta = odpoved.substr(0, 2);
-    if (!ovladani.timer1 || p.vrch() != karta) {
-        hazi = 0;
+    if (faze_ != Faze::Bezi || p.vrch() != karta) {
+        hazi = false;
         return;
     }
 
@@ -115,22 +106,14 @@ void Hra::hazeni()
     statistika.hromada(okno_.ted(), stul, Kdo::Pocitac);
     okno_.nakresli(Strana::Pocitac, cisloHromadky(odpoved[2] - '0'));
 
-    if (dohrano == 1 || !pocitacVyhral(stul)) {
+    if (dohrano() || !pocitacVyhral(stul)) {
         reset();
         skladani1();
         hazeni();
-        hazi = 0;
+        hazi = false;
         return;
     }
-
-    ovladani.label13 = dat;
-    ovladani.timer1 = false;
-    ovladani.button2Povolen = true;
-    ovladani.button1Povolen = false;
-    statistika.vyhra(okno_.ted(), Vitez::Pocitac);
-    okno_.ukazOvladani();
-    okno_.oznam(Vitez::Pocitac);
-    dohrano = 1;
+    vyhra(Vitez::Pocitac);
 }
 
 void Hra::skladani1()
@@ -168,7 +151,7 @@ bool Hra::hodZ(Hromadka& p)
 
 void Hra::klikNa(int sloupec)
 {
-    if (!ovladani.timer1)
+    if (faze_ != Faze::Bezi)
         return;
     hodZ(stul.hrac(cisloHromadky(sloupec)));
     klik();
@@ -177,55 +160,50 @@ void Hra::klikNa(int sloupec)
 void Hra::klik()
 {
     kresliHrace();
-    if (dohrano == 1 || !hracVyhral(stul)) {
+    if (dohrano() || !hracVyhral(stul)) {
         skladani2();
-        if (!ovladani.button2Povolen && hazi == 0)
+        if (faze_ == Faze::Bezi && !hazi)
             hazeni();
     } else {
-        vyhraHrace();
+        vyhra(Vitez::Hrac);
     }
 }
 
 void Hra::FormKeyDown(int sloupec)
 {
-    if (!ovladani.timer1)
+    if (faze_ != Faze::Bezi)
         return;
     if (sloupec >= 1 && sloupec <= 5) {
         hodZ(stul.hrac(cisloHromadky(sloupec)));
         skladani2();
         // The player's last card ends the game before the computer may look,
         // as on the click path.
-        if (dohrano == 0 && hracVyhral(stul)) {
-            vyhraHrace();
+        if (!dohrano() && hracVyhral(stul)) {
+            vyhra(Vitez::Hrac);
             return;
         }
         hazeni();
     }
-    if (dohrano == 0 && hracVyhral(stul))
-        vyhraHrace();
+    if (!dohrano() && hracVyhral(stul))
+        vyhra(Vitez::Hrac);
 }
 
-void Hra::vyhraHrace()
+void Hra::vyhra(Vitez v)
 {
-    ovladani.timer1 = false;
-    ovladani.label13 = dat;
-    ovladani.button2Povolen = true;
-    ovladani.button1Povolen = false;
-    dohrano = 1;
-    statistika.vyhra(okno_.ted(), Vitez::Hrac);
+    faze_ = Faze::Dohrana;
+    label13 = dat;
+    statistika.vyhra(okno_.ted(), v);
     okno_.ukazOvladani();
-    okno_.oznam(Vitez::Hrac);
+    okno_.oznam(v);
 }
 
 void Hra::Button2Click()
 {
     statistika.konecHry(okno_.ted());
-    dohrano = 0;
     for (Karta& k : stul.balik)
         k.clear();
     rozdat();
-    ovladani.button1 = START;
-    ovladani.button1Povolen = true;
+    faze_ = Faze::Pripravena;
     okno_.ukazOvladani();
 }
 
@@ -240,10 +218,9 @@ void Hra::rozdat()
 
 double Hra::dalsiTik() const
 {
-    if (!ovladani.timer1)
+    if (faze_ != Faze::Bezi)
         return std::numeric_limits<double>::infinity();
-    const double pocitac = cashodu + zpozdeni();
-    return dohrano == 0 ? std::min(pocitac, casodpoctu + SEKUNDA) : pocitac;
+    return std::min(cashodu + zpozdeni(), casodpoctu + cas::SEKUNDA);
 }
 
 }  // namespace game

@@ -3,31 +3,12 @@
 // player and the player's moves, on plain data. The window gives the clock,
 // the event pump and everything that shows; tests give their own.
 
-#include <cstdint>
-#include <string>
-
+#include "game/faze.h"
 #include "game/rozdat.h"
 #include "game/statistika.h"
 #include "game/stul.h"
 
 namespace game {
-
-enum class Vitez { Pocitac, Hrac };
-
-// The controls whose captions and enabled states tell the phase of the game
-// (ready, running, paused, finished). The menu items share them: `Start1`
-// always reads and is enabled as `Button1`, `Rozdat1` as `Button2`.
-struct Ovladani {
-    std::string button1 = "&Start";
-    bool button1Povolen = true;
-    bool button2Povolen = true;
-    bool timer1 = false;   // the game clock ticks: the game runs
-    int label13 = 5;       // the countdown shown; its only store
-};
-
-inline const std::string START = "&Start";
-inline const std::string STOP = "S&top";
-inline const std::string POKRACOVAT = "Po&kračovat";
 
 // What the race needs from the window. The window also plans the clock's
 // next wake-up, from dalsiTik(), whenever events may run next: on leaving each
@@ -35,12 +16,12 @@ inline const std::string POKRACOVAT = "Po&kračovat";
 class Okno {
 public:
     virtual ~Okno() = default;
-    virtual double ted() = 0;                    // now, in days
+    virtual double ted() = 0;                    // now, in days (game/cas.h)
     virtual void pumpa() = 0;                    // let every waiting window event run
     virtual void ukazHromadu() = 0;              // the heap shows stul.hromada
     virtual void ukazPrazdneMisto() = 0;         // the heap shows the empty place
     virtual void nakresli(Strana s, int n) = 0;  // pile n (1 .. 5) of side s
-    virtual void ukazOvladani() = 0;             // the controls show `ovladani` anew
+    virtual void ukazOvladani() = 0;             // the controls show faze() and label13 anew
     virtual void oznam(Vitez v) = 0;             // the winner's message; returns when closed
 };
 
@@ -49,11 +30,10 @@ public:
     Hra(Okno& okno, Nahoda nahoda);
 
     Stul stul;
-    Ovladani ovladani;
     int dat = 5;        // seconds the heap may stand unchanged before a stock card
     int hodit = 1000;   // milliseconds between the computer's looks
-    std::uint8_t hazi = 0;      // a computer attempt is under way or due
-    std::uint8_t dohrano = 0;   // a side has won this game
+    int label13 = 5;    // the countdown shown; its only store
+    bool hazi = false;  // a computer attempt is under way or due
 
     // Moments in days: when the countdown last stepped, and from when the
     // computer's delay is counted; and both as offsets kept over a pause.
@@ -64,6 +44,11 @@ public:
 
     // The player's record, kept as the race goes.
     Statistika statistika;
+
+    // Where the game stands; the controls show ovladani(faze()).
+    Faze faze() const { return faze_; }
+    // A side has won this game.
+    bool dohrano() const { return faze_ == Faze::Dohrana; }
 
     enum class Odesilatel { Uzivatel, Timer1 };
 
@@ -84,7 +69,7 @@ public:
     void rozdat();
 
     // The earliest moment at which Timer1Timer has something to do; while the
-    // clock is off, a moment that never comes.
+    // game does not run, a moment that never comes.
     double dalsiTik() const;
 
 private:
@@ -93,10 +78,11 @@ private:
     void skladani1();
     void skladani2();
     void kresliHrace();
-    void vyhraHrace();
+    void vyhra(Vitez v);
 
     Okno& okno_;
     Nahoda nahoda_;
+    Faze faze_ = Faze::Pripravena;
 };
 
 }  // namespace game

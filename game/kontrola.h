@@ -1,5 +1,6 @@
 #pragma once
-// The computer's search for a card that may go onto the heap.
+// Which top cards may go onto the heap: the computer's search for its throw,
+// and whether the player could throw.
 
 #include <string>
 #include <string_view>
@@ -7,6 +8,10 @@
 #include "game/stul.h"
 
 namespace game {
+
+// The leftmost table column (1 .. 5) of side `strana` whose top card fits a
+// heap of rank value `h` (see conv); 0 when none does.
+int pasujiciSloupec(const Stul& stul, Strana strana, int h);
 
 // Looks at the top cards of the computer's piles from left to right on the
 // table (pocitac5 .. pocitac1) and answers with the first that fits a heap of

@@ -3,25 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/hra.h"
+#include "game/cas.h"
+#include "game/kontrola.h"
 
 namespace game {
 
 namespace {
 
-constexpr double MS_ZA_DEN = 86400000.0;
-
 std::int64_t naMs(double dni)
 {
-    return std::llround(dni * MS_ZA_DEN);
+    return std::llround(cas::naMs(dni));
 }
 
 bool hracMuzeHodit(const Stul& s)
 {
-    for (int n = 1; n <= 5; ++n)
-        if (!s.hrac(n).prazdna() && pasujeNa(s.hrac(n).vrch(), s.hromada))
-            return true;
-    return false;
+    return pasujiciSloupec(s, Strana::Hrac, conv(std::string_view(s.hromada).substr(0, 1))) != 0;
 }
 
 }  // namespace

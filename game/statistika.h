@@ -9,11 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include "game/faze.h"
 #include "game/stul.h"
 
 namespace game {
-
-enum class Vitez;
 
 // Who put the card onto the heap.
 enum class Kdo { Hrac, Pocitac, Balicek };
@@ -95,7 +94,7 @@ private:
 
     bool rozehrana_ = false;   // started and not yet decided
     bool bezi_ = false;        // the clock runs
-    double hranoDni_ = 0;      // running time up to the last pause, in days
+    double hranoDni_ = 0;      // running time up to the last pause, in days (game/cas.h)
     double usek_ = 0;          // when the clock last started running
     std::optional<double> mozno_;   // running time since when the player could throw
     std::vector<int> reakce_;

@@ -27,21 +27,25 @@ std::optional<std::string> hodnotaVSouboru(const std::string& soubor, const std:
 
 }  // namespace
 
+std::optional<int> celeCislo(std::string_view text)
+{
+    // Only a whole number counts: "12abc" gives nothing, not 12.
+    // from_chars takes no "+", which is a sign like any other here.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    int cislo = 0;
+    auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), cislo);
+    if (text.empty() || chyba != std::errc() || konec != text.data() + text.size()) return std::nullopt;
+    return cislo;
+}
+
 IniSoubor::IniSoubor(std::string soubor) : soubor_(std::move(soubor)) {}
 
 int IniSoubor::ReadInteger(const std::string& sekce, const std::string& klic, int def) const
 {
     try {
         std::optional<std::string> hodnota = hodnotaVSouboru(soubor_, sekce, klic);
-        if (!hodnota || hodnota->empty()) return def;
-        // Only a whole number counts: "12abc" gives the default, not 12.
-        // from_chars takes no "+", which is a sign like any other here.
-        std::string_view text = *hodnota;
-        if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-        int cislo = 0;
-        auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), cislo);
-        if (chyba != std::errc() || konec != text.data() + text.size()) return def;
-        return cislo;
+        if (!hodnota) return def;
+        return celeCislo(*hodnota).value_or(def);
     } catch (...) {
         // Reading never fails the game: out of memory on some huge file is a default too.
         return def;

@@ -2,8 +2,10 @@
 // The settings file "Frndal.dat": an INI file in Windows-1250 with CR LF line
 // ends, read and written key by key. Texts cross this interface in UTF-8.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,14 +14,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A whole number as a value of the file states it: an optional sign and
+// decimal digits within 32 bits, nothing else; nothing for any other text.
+std::optional<int> celeCislo(std::string_view text);
+
 class IniSoubor {
 public:
     // No file access happens here: a missing file is no error.
     explicit IniSoubor(std::string soubor);
 
-    // A missing key, an empty value or one that is no whole number gives `def`.
-    // A whole number is an optional sign and decimal digits within 32 bits,
-    // nothing else: "12abc" gives `def`, not 12. Reads never throw.
+    // A missing key, an empty value or one that is no whole number (celeCislo)
+    // gives `def`: "12abc" gives `def`, not 12. Reads never throw.
     int ReadInteger(const std::string& sekce, const std::string& klic, int def) const;
     // A missing key gives `def`; a key with an empty value gives "".
     std::string ReadString(const std::string& sekce, const std::string& klic,

@@ -4,14 +4,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QScreen>
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 #include "cards/cesty.h"
 #include "cards/kresleni.h"
 #include "cards/obrazky.h"
 #include "cards/vyber.h"
+#include "game/cas.h"
 #include "settings/zaznam.h"
 #include "ui/TImage.h"
 #include "ui/klavesy.h"
@@ -22,14 +21,10 @@
 #include "ui/Unit6.h"
 #include "ui/vzhled.h"
 #include "ui/zpravy.h"
-#include "ui_Unit1.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-const std::string NASTAVENI = "nastaveni";
-const QString STANDARDNI = QStringLiteral("Standardní");
 
 std::string u8(const QString& s) { return s.toStdString(); }
 QString q(const std::string& s) { return QString::fromStdString(s); }
@@ -45,58 +40,64 @@ int sloupecKlavesy(const QKeyEvent* e)
     return klavesy::sloupec(*e, QGuiApplication::platformName());
 }
 
+// A window that is not modal comes to the front, also when already shown.
+void dopredu(QWidget* okno)
+{
+    okno->show();
+    okno->raise();
+    okno->activateWindow();
+}
+
 }  // namespace
 
 TForm1::TForm1(const QString& cesta_, QWidget* parent)
     : QMainWindow(parent),
-      hra(*this, [this](int horni) { return std::uniform_int_distribution<int>(1, horni)(generator_); }),
-      ui(std::make_unique<Ui::TForm1>())
+      hra(*this, [this](int horni) { return std::uniform_int_distribution<int>(1, horni)(generator_); })
 {
     Form1 = this;
-    ui->setupUi(this);
-    Image1 = ui->Image1;
-    Image12 = ui->Image12;
-    Image13 = ui->Image13;
+    setupUi(this);
+    // What the controls show as the form is designed; only what changes is touched.
+    zobrazeno_ = {u8(Button1->text()), Button1->isEnabled(), Button2->isEnabled(), false};
+    zobrazenyOdpocet_ = Label13->text().toInt();
 
     setFont(okna::pismo());
-    okna::vzhledStolu(ui->centralwidget);
+    okna::vzhledStolu(centralwidget);
     QFont odpocet(QStringLiteral("Times New Roman"));
     odpocet.setPixelSize(40);
-    ui->Label13->setFont(odpocet);
-    QPalette cervena = ui->Label13->palette();
+    Label13->setFont(odpocet);
+    QPalette cervena = Label13->palette();
     cervena.setColor(QPalette::WindowText, Qt::red);
-    ui->Label13->setPalette(cervena);
+    Label13->setPalette(cervena);
 
-    ui->centralwidget->setFixedSize(KLIENT_SIRKA, KLIENT_VYSKA);
+    centralwidget->setFixedSize(KLIENT_SIRKA, KLIENT_VYSKA);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    for (TImage* i : {ui->Image1, ui->Image12, ui->Image13})
+    for (TImage* i : {Image1, Image12, Image13})
         i->nastav(obrazky::prazdna());
-    for (TImage* i : {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6, ui->Image7,
-                      ui->Image8, ui->Image9, ui->Image10, ui->Image11})
+    for (TImage* i : {Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11})
         i->nastav(obrazky::prazdna(obrazky::SIRKA, kresleni::VYSKA_HROMADKY));
-    ui->Image14->nastav(obrazky::prazdna(kresleni::SIRKA_BALICKU, kresleni::VYSKA_BALICKU));
+    Image14->nastav(obrazky::prazdna(kresleni::SIRKA_BALICKU, kresleni::VYSKA_BALICKU));
 
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(ui->Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(ui->Image7, &TImage::clicked, this, &TForm1::Image7Click);
-    connect(ui->Image8, &TImage::clicked, this, &TForm1::Image8Click);
-    connect(ui->Image9, &TImage::clicked, this, &TForm1::Image9Click);
-    connect(ui->Image10, &TImage::clicked, this, &TForm1::Image10Click);
-    connect(ui->Image11, &TImage::clicked, this, &TForm1::Image11Click);
-    connect(ui->Rozdat1, &QAction::triggered, this, &TForm1::Rozdat1Click);
-    connect(ui->Start1, &QAction::triggered, this, &TForm1::Start1Click);
-    connect(ui->Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
-    connect(ui->Nastaven1, &QAction::triggered, this, &TForm1::Nastaven1Click);
-    connect(ui->Prohldnoutkarty1, &QAction::triggered, this, &TForm1::Prohldnoutkarty1Click);
-    connect(ui->Statistiky1, &QAction::triggered, this, &TForm1::Statistiky1Click);
-    connect(ui->Index1, &QAction::triggered, this, &TForm1::Index1Click);
-    connect(ui->OprogramuFrndal1, &QAction::triggered, this, &TForm1::OprogramuFrndal1Click);
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Image7, &TImage::clicked, this, &TForm1::Image7Click);
+    connect(Image8, &TImage::clicked, this, &TForm1::Image8Click);
+    connect(Image9, &TImage::clicked, this, &TForm1::Image9Click);
+    connect(Image10, &TImage::clicked, this, &TForm1::Image10Click);
+    connect(Image11, &TImage::clicked, this, &TForm1::Image11Click);
+    connect(Rozdat1, &QAction::triggered, this, &TForm1::Rozdat1Click);
+    connect(Start1, &QAction::triggered, this, &TForm1::Start1Click);
+    connect(Konec1, &QAction::triggered, this, &TForm1::Konec1Click);
+    connect(Nastaven1, &QAction::triggered, this, &TForm1::Nastaven1Click);
+    connect(Prohldnoutkarty1, &QAction::triggered, this, &TForm1::Prohldnoutkarty1Click);
+    connect(Statistiky1, &QAction::triggered, this, &TForm1::Statistiky1Click);
+    connect(Index1, &QAction::triggered, this, &TForm1::Index1Click);
+    connect(OprogramuFrndal1, &QAction::triggered, this, &TForm1::OprogramuFrndal1Click);
     // The pile keys work whichever button has the focus: the buttons pass
     // every key but the space bar on to the window.
-    ui->Button1->installEventFilter(this);
-    ui->Button2->installEventFilter(this);
+    Button1->installEventFilter(this);
+    Button2->installEventFilter(this);
 
     // One wake-up at the earliest moment a clock is due, instead of a tick
     // every millisecond: the game costs nothing while nobody throws.
@@ -110,7 +111,7 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     setFixedSize(KLIENT_SIRKA, KLIENT_VYSKA + menuBar()->sizeHint().height());
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
-    ui->Button1->setFocus();
+    Button1->setFocus();
 }
 
 TForm1::~TForm1()
@@ -123,34 +124,23 @@ void TForm1::FormCreate()
 {
     vyska = 335;
     sirka = 359;
-    hra.dohrano = 0;
 
     mista = mista::zjisti(cesta);
     ini = std::make_unique<IniSoubor>(u8(mista.nastaveni));
-    hra.hodit = ini->ReadInteger(NASTAVENI, "hodit", 1000);
-    // With no second to count down, no stock card would ever come again.
-    hra.dat = std::max(1, ini->ReadInteger(NASTAVENI, "dat", 5));
-    averz = q(ini->ReadString(NASTAVENI, "averz", u8(STANDARDNI)));
     hra.statistika.souhrn = zaznam::nacti(*ini);
-
-    auto zprava = [this](const QString& text) { zpravy::ukaz(text, zpravy::Druh::Zprava, this); };
-    const bool maAverzy = vyber::averzy(mista.koreny, averz, zprava);
-    reverz = q(ini->ReadString(NASTAVENI, "reverz", u8(STANDARDNI)));
-    const bool maReverzy = vyber::reverzy(mista.koreny, reverz, zprava);
-    if (!maAverzy || !maReverzy)
+    const vyber::Start start = vyber::zacni(mista.koreny, *ini, [this](const QString& text) {
+        zpravy::ukaz(text, zpravy::Druh::Zprava, this);
+    });
+    hra.hodit = start.nastaveni.hodit;
+    hra.dat = start.nastaveni.dat;
+    averz = q(start.nastaveni.averz);
+    reverz = q(start.nastaveni.reverz);
+    if (!start.hrat)
         return;
     zvolAverzy(averz);
+    nezapisovat = start.nezapisovat;
 
-    try {
-        ini->WriteString(NASTAVENI, "averz", u8(averz));
-        ini->WriteString(NASTAVENI, "reverz", u8(reverz));
-    } catch (const ChybaZapisu&) {
-        zprava(QStringLiteral("Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.")
-                   .arg(q(ini->FileName())));
-        nezapisovat = 1;
-    }
-
-    hra.ovladani.label13 = hra.dat;
+    hra.label13 = hra.dat;
     ukazOvladani();
     ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
     malbal();
@@ -215,14 +205,13 @@ void TForm1::chyba(const QString& jmeno)
 
 void TForm1::malbal()
 {
-    kresleni::balicek(ui->Image14->obraz, Image13->obraz, [] { QCoreApplication::processEvents(); });
-    ui->Image14->update();
+    kresleni::balicek(Image14->obraz, Image13->obraz, [] { QCoreApplication::processEvents(); });
+    Image14->update();
 }
 
 void TForm1::kresli(int n, const game::Hromadka& h)
 {
-    TImage* obrazy[] = {ui->Image2, ui->Image3, ui->Image4, ui->Image5, ui->Image6,
-                        ui->Image7, ui->Image8, ui->Image9, ui->Image10, ui->Image11};
+    TImage* obrazy[] = {Image2, Image3, Image4, Image5, Image6, Image7, Image8, Image9, Image10, Image11};
     std::array<bool, 5> obsazeno{};
     for (int k = 1; k <= h.sloty; ++k)
         obsazeno[static_cast<std::size_t>(k - 1)] = !h.slot(k).empty();
@@ -252,23 +241,20 @@ void TForm1::nakresliObraz(int n)
 
 void TForm1::Button1Click()
 {
-    hra.Button1Click();
-    preplanuj();
+    vZavodu([this] { hra.Button1Click(); });
 }
 
 void TForm1::Start1Click()
 {
-    hra.Button1Click();
-    preplanuj();
+    Button1Click();
 }
 
 void TForm1::Button2Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    hra.Button2Click();
-    preplanuj();
+    vZavodu([this] { hra.Button2Click(); });
     ulozStatistiku();
-    ui->Button1->setFocus();
+    Button1->setFocus();
     QApplication::restoreOverrideCursor();
 }
 
@@ -295,14 +281,12 @@ void TForm1::closeEvent(QCloseEvent* e)
 void TForm1::Timer1Timer()
 {
     posledniTik_ = budik::tik(planovano_, Budik::ted());
-    hra.Timer1Timer();
-    preplanuj();
+    vZavodu([this] { hra.Timer1Timer(); });
 }
 
 void TForm1::klikNa(int sloupec)
 {
-    hra.klikNa(sloupec);
-    preplanuj();
+    vZavodu([this, sloupec] { hra.klikNa(sloupec); });
 }
 
 void TForm1::Image7Click() { klikNa(1); }
@@ -313,8 +297,8 @@ void TForm1::Image11Click() { klikNa(5); }
 
 void TForm1::FormKeyDown(QKeyEvent* e)
 {
-    hra.FormKeyDown(sloupecKlavesy(e));
-    preplanuj();
+    const int sloupec = sloupecKlavesy(e);
+    vZavodu([this, sloupec] { hra.FormKeyDown(sloupec); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -327,7 +311,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
 {
     // A pile key on a focused button is the table's; everything else the
     // button may use, and what it leaves reaches keyPressEvent.
-    if ((o == ui->Button1 || o == ui->Button2) && e->type() == QEvent::KeyPress) {
+    if ((o == Button1 || o == Button2) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (sloupecKlavesy(k) != 0) {
             FormKeyDown(k);
@@ -340,8 +324,6 @@ bool TForm1::eventFilter(QObject* o, QEvent* e)
 void TForm1::Nastaven1Click()
 {
     Form2->exec();
-    // The statistics window open beside the table compares with the delay now set.
-    obnovStatistiky();
 }
 
 void TForm1::Prohldnoutkarty1Click()
@@ -352,30 +334,24 @@ void TForm1::Prohldnoutkarty1Click()
 // Not modal, like the help: the game goes on beside it.
 void TForm1::Statistiky1Click()
 {
-    Form6->show();
-    Form6->raise();
-    Form6->activateWindow();
+    dopredu(Form6);
 }
 
 void TForm1::Index1Click()
 {
-    Form4->show();
-    Form4->raise();
-    Form4->activateWindow();
+    dopredu(Form4);
 }
 
 void TForm1::OprogramuFrndal1Click()
 {
-    Form5->show();
-    Form5->raise();
-    Form5->activateWindow();
+    dopredu(Form5);
 }
 
 double TForm1::ted()
 {
     // A monotonic clock: a game must not freeze or rush when the system
     // clock is set or moves to or from summer time.
-    return static_cast<double>(Budik::ted()) / 86400e9;
+    return game::cas::zNs(static_cast<double>(Budik::ted()));
 }
 
 void TForm1::pumpa()
@@ -388,6 +364,10 @@ void TForm1::pumpa()
 
 void TForm1::ukazHromadu()
 {
+    if (hra.stul.hromada.empty()) {
+        ukazPrazdneMisto();
+        return;
+    }
     const QString kod = q(hra.stul.hromada);
     ukaz(Image12, souborKarty(kod), kod + QStringLiteral(".bmp"));
 }
@@ -405,30 +385,31 @@ void TForm1::nakresli(game::Strana s, int n)
 void TForm1::ukazOvladani()
 {
     // Only what changed is touched: this runs on every step of the countdown.
-    const game::Ovladani& o = hra.ovladani;
+    const game::Ovladani o = game::ovladani(hra.faze());
     if (o.button1 != zobrazeno_.button1) {
         const QString titulek = q(o.button1);
-        ui->Button1->setText(titulek);
-        ui->Start1->setText(titulek);
+        Button1->setText(titulek);
+        Start1->setText(titulek);
     }
     if (o.button1Povolen != zobrazeno_.button1Povolen) {
-        ui->Button1->setEnabled(o.button1Povolen);
-        ui->Start1->setEnabled(o.button1Povolen);
+        Button1->setEnabled(o.button1Povolen);
+        Start1->setEnabled(o.button1Povolen);
     }
     if (o.button2Povolen != zobrazeno_.button2Povolen) {
-        ui->Button2->setEnabled(o.button2Povolen);
-        ui->Rozdat1->setEnabled(o.button2Povolen);
-    }
-    if (o.label13 != zobrazeno_.label13) {
-        ui->Label13->setText(QString::number(o.label13));
-        ui->Label13->adjustSize();
+        Button2->setEnabled(o.button2Povolen);
+        Rozdat1->setEnabled(o.button2Povolen);
     }
     zobrazeno_ = o;
+    if (hra.label13 != zobrazenyOdpocet_) {
+        Label13->setText(QString::number(hra.label13));
+        Label13->adjustSize();
+        zobrazenyOdpocet_ = hra.label13;
+    }
 }
 
 void TForm1::preplanuj()
 {
-    const std::optional<std::int64_t> kdy = budik::dalsi(hra.dalsiTik() * 86400e9, posledniTik_);
+    const std::optional<std::int64_t> kdy = budik::dalsi(game::cas::naNs(hra.dalsiTik()), posledniTik_);
     if (!kdy) {
         Timer1.zrus();
         return;
@@ -447,30 +428,49 @@ void TForm1::ulozStatistiku()
             zaznam::uloz(*ini, hra.statistika.souhrn);
     } catch (const ChybaZapisu&) {
     }
-    obnovStatistiky();
+    emit zmeneno();
 }
 
-void TForm1::obnovStatistiky()
-{
-    if (Form6 && Form6->isVisible())
-        Form6->FormShow();
-}
-
-bool TForm1::zapisNastaveni(QWidget* okno, const std::function<void(IniSoubor&)>& zapis)
+bool TForm1::zmenNastaveni(QWidget* okno, const nastaveni::Zmena& zmena)
 {
     if (nezapisovat) {
         zpravy::ukaz(QStringLiteral("Nové nastavení nelze zapsat do souboru ") + q(ini->FileName())
                          + QStringLiteral(", nastavení bude tedy platné pouze do ukončení aplikace."),
                      zpravy::Druh::Zprava, okno);
-        return true;
+    } else {
+        try {
+            nastaveni::uloz(*ini, zmena);
+        } catch (const ChybaZapisu& chyba) {
+            zpravy::ukaz(QString::fromUtf8(chyba.what()), zpravy::Druh::Chyba, okno);
+            return false;
+        }
     }
-    try {
-        zapis(*ini);
-    } catch (const ChybaZapisu& chyba) {
-        zpravy::ukaz(QString::fromUtf8(chyba.what()), zpravy::Druh::Chyba, okno);
-        return false;
-    }
+    pouzij(zmena);
     return true;
+}
+
+// The game goes on as it stands: a new countdown shows at its next reset, a
+// new delay counts from the computer's last look.
+void TForm1::pouzij(const nastaveni::Zmena& zmena)
+{
+    if (zmena.hodit)
+        hra.hodit = *zmena.hodit;
+    if (zmena.dat)
+        hra.dat = *zmena.dat;
+    preplanuj();
+    if (zmena.averz)
+        zvolAverzy(q(*zmena.averz));
+    if (zmena.reverz) {
+        reverz = q(*zmena.reverz);
+        ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
+        malbal();
+    }
+    if (zmena.averz || zmena.reverz) {
+        for (int n = 2; n <= 11; ++n)
+            nakresliObraz(n);
+        ukazHromadu();
+    }
+    emit zmeneno();
 }
 
 void TForm1::oznam(game::Vitez v)

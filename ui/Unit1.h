@@ -1,21 +1,24 @@
 #pragma once
-// The main window: the table, start-up and the handlers of the game.
+// The main window: the table, start-up and the handlers of the game. The one
+// place that puts a setting in force in the running game.
 
 #include <QMainWindow>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <random>
 
 #include "cards/mista.h"
 #include "game/hra.h"
 #include "settings/IniSoubor.h"
+#include "settings/nastaveni.h"
 #include "ui/Budik.h"
+#include "ui_Unit1.h"
 
 class TImage;
-namespace Ui { class TForm1; }
 
-class TForm1 : public QMainWindow, private game::Okno {
+// The designed components (Image1 .. Image14, Label13, Button1, Button2, the
+// menu and its items) are the form's, by their names.
+class TForm1 : public QMainWindow, public Ui::TForm1, private game::Okno {
     Q_OBJECT
 public:
     // Runs start-up. `cesta` is the program folder ending in "/" (the folder
@@ -26,20 +29,15 @@ public:
 
     bool spusteno() const { return spusteno_; }
 
-    // The program's state the other windows read and change.
+    // The program's state the other windows read.
     QString cesta;
     // The settings file and the card folders, chosen once at start-up.
     mista::Mista mista;
     QString averz;   // the face set in play
     QString reverz;
     std::unique_ptr<IniSoubor> ini;
-    std::uint8_t nezapisovat = 0;
+    bool nezapisovat = false;   // start-up could not write the settings file
     game::Hra hra;
-
-    // The components the other windows draw on or through.
-    TImage* Image1;    // scratch: a top card's face, or the error card
-    TImage* Image12;   // the heap
-    TImage* Image13;   // the chosen back (hidden)
 
     // The picture of card `kod` ("F" the empty place) in face set `sada`, and
     // the picture of card back `jmeno`, in the card folders of `mista`.
@@ -47,11 +45,6 @@ public:
     // a path), so nothing outside the card folders is ever shown.
     QString souborKarty(const QString& sada, const QString& kod) const;
     QString souborReverzu(const QString& jmeno) const;
-    // Puts face set `sada` in play. Which card folder holds it (the player's
-    // own may hold it in other letter case) is settled here, and when
-    // `averz` is found changed, not for every card shown: finding it out
-    // lists the player's "Averzy", which may hold any number of entries.
-    void zvolAverzy(const QString& sada);
     // The picture of card `kod` in the face set in play, as above.
     QString souborKarty(const QString& kod) const;
     // Shows a picture file in `cil`, or the error card naming `text`.
@@ -77,21 +70,22 @@ public:
     void Button2Click();
     void Timer1Timer();
 
-    // The clock's next wake-up planned from the race's moments: the one place
-    // that sets or stops Timer1. Called whenever events may run next, and by
-    // the settings dialog after the computer's delay changed.
-    void preplanuj();
+    // Settings confirmed in window `okno` (the settings dialog, the statistics
+    // window): stored in one write, then put in force at once and the table
+    // redrawn with a new face set or back. Gives whether they were put in
+    // force: yes when written, and when this run writes nothing (after the
+    // message saying they hold until the end); no when the write failed (its
+    // error shown, the file unchanged).
+    bool zmenNastaveni(QWidget* okno, const nastaveni::Zmena& zmena);
 
     // The player's record into the settings file, when it changed. Silent:
     // with the file unwritable the record lives for this run only.
     void ulozStatistiku();
-    // The statistics window, when open, shows the record and delay as they are now.
-    void obnovStatistiky();
-    // New settings confirmed in window `okno`, written by `zapis` through `ini`.
-    // Gives whether they are to be applied: yes when written, and when this run
-    // writes nothing (after the message saying they hold until the end); no when
-    // a write failed (its error shown, the keys written before it staying changed).
-    bool zapisNastaveni(QWidget* okno, const std::function<void(IniSoubor&)>& zapis);
+
+signals:
+    // The player's record was stored, or a setting put in force: the
+    // statistics window shows both.
+    void zmeneno();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -116,7 +110,25 @@ private:
     void Index1Click();
     void OprogramuFrndal1Click();
     void kresli(int n, const game::Hromadka& h);
+    // Puts face set `sada` in play. Which card folder holds it (the player's
+    // own may hold it in other letter case) is settled here, and when
+    // `averz` is found changed, not for every card shown: finding it out
+    // lists the player's "Averzy", which may hold any number of entries.
+    void zvolAverzy(const QString& sada);
     void usadAverzy() const;
+    void pouzij(const nastaveni::Zmena& zmena);
+
+    // Every call into the race goes through here: the clock's next wake-up
+    // is planned from the moments the race left.
+    template <class Akce>
+    void vZavodu(Akce akce)
+    {
+        akce();
+        preplanuj();
+    }
+    // The clock's next wake-up planned from the race's moments: the one place
+    // that sets or stops Timer1.
+    void preplanuj();
 
     // game::Okno
     double ted() override;
@@ -127,11 +139,11 @@ private:
     void ukazOvladani() override;
     void oznam(game::Vitez v) override;
 
-    std::unique_ptr<Ui::TForm1> ui;
     mutable QString sadaSlozky_;     // the face set whose folder is settled,
     mutable QString slozkaAverzu_;   // and that folder; empty when it is no name
     Budik Timer1;
-    game::Ovladani zobrazeno_;       // what the controls show
+    game::Ovladani zobrazeno_{};     // what the controls show,
+    int zobrazenyOdpocet_ = -1;      // and the countdown
     std::int64_t planovano_ = 0;     // when Timer1 is to ring, in ns
     std::int64_t posledniTik_ = 0;   // the tick it last rang for
     std::mt19937 generator_;

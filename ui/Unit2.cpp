@@ -9,19 +9,17 @@
 #include "cards/cesty.h"
 #include "cards/mista.h"
 #include "game/karta.h"
+#include "settings/nastaveni.h"
 #include "ui/TGroupBox.h"
 #include "ui/TImage.h"
 #include "ui/TSpinEdit.h"
 #include "ui/TUpDown.h"
 #include "ui/Unit1.h"
 #include "ui/vzhled.h"
-#include "ui_Unit2.h"
 
 TForm2* Form2 = nullptr;
 
 namespace {
-
-const std::string SEKCE = "nastaveni";
 
 // The item naming `jmeno` without regard to case; a name written exactly as
 // on disk wins, as it does when the game looks the folder up. A name that
@@ -48,27 +46,14 @@ QString text(const std::string& s)
 
 }  // namespace
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm2>())
+TForm2::TForm2(QWidget* parent) : QDialog(parent)
 {
-    ui->setupUi(this);
-    SpinEdit1 = ui->SpinEdit1;
-    Label1 = ui->Label1;
-    Label2 = ui->Label2;
-    GroupBox1 = ui->GroupBox1;
-    Label3 = ui->Label3;
-    SpinEdit2 = ui->SpinEdit2;
-    Label4 = ui->Label4;
-    ComboBox1 = ui->ComboBox1;
-    Label5 = ui->Label5;
-    ComboBox2 = ui->ComboBox2;
-    Label6 = ui->Label6;
-    Button1 = ui->Button1;
-    Button2 = ui->Button2;
-    Image1 = ui->Image1;
-    Image2 = ui->Image2;
-    Label7 = ui->Label7;
-    Label8 = ui->Label8;
-    UpDown1 = ui->UpDown1;
+    setupUi(this);
+    // The fields' limits and first values are the settings' own.
+    for (const auto& [pole, cislo] : {std::pair{SpinEdit1, nastaveni::DAT}, std::pair{SpinEdit2, nastaveni::HODIT}}) {
+        pole->setRange(cislo.nejmene, cislo.nejvice);
+        pole->setValue(cislo.vychozi);
+    }
 
     okna::vzhledStolu(this);
     okna::rozbalovaci(ComboBox1);
@@ -86,8 +71,6 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(ComboBox2, &QComboBox::activated, this, &TForm2::ComboBox2Change);
     connect(UpDown1, &TUpDown::clicked, this, &TForm2::UpDown1Click);
 }
-
-TForm2::~TForm2() = default;
 
 // A spontaneous show is the window manager restoring the dialog, not a new
 // showing: the player's unconfirmed changes stay.
@@ -109,25 +92,26 @@ void TForm2::keyPressEvent(QKeyEvent* e)
 }
 
 // The fields show what the file holds, not the settings in use: a value the
-// file could not take must not look stored.
+// file could not take must not look stored. A name the file lacks selects
+// nothing.
 void TForm2::FormShow()
 {
-    const IniSoubor& ini = *Form1->ini;
-    SpinEdit1->setValue(ini.ReadInteger(SEKCE, "dat", 5));
-    SpinEdit2->setValue(ini.ReadInteger(SEKCE, "hodit", 1000));
+    const nastaveni::Nastaveni soubor = nastaveni::nacti(*Form1->ini, "");
+    SpinEdit1->setValue(soubor.dat);
+    SpinEdit2->setValue(soubor.hodit);
 
     // The player's own sets and backs are listed with the shipped ones; a name
     // the game would refuse is left out, as start-up passes it over.
     ComboBox1->clear();
     for (const cesty::Polozka& p : mista::sady(Form1->mista.koreny))
         ComboBox1->addItem(p.jmeno);
-    ComboBox1->setCurrentIndex(polozka(ComboBox1, text(ini.ReadString(SEKCE, "averz", ""))));
+    ComboBox1->setCurrentIndex(polozka(ComboBox1, text(soubor.averz)));
 
     ComboBox2->clear();
     for (const cesty::Polozka& p : mista::reverzy(Form1->mista.koreny))
         if (cesty::jeJmeno(depr(p.jmeno)))
             ComboBox2->addItem(depr(p.jmeno));
-    ComboBox2->setCurrentIndex(polozka(ComboBox2, text(ini.ReadString(SEKCE, "reverz", ""))));
+    ComboBox2->setCurrentIndex(polozka(ComboBox2, text(soubor.reverz)));
 
     ComboBox1Change();
     ComboBox2Change();
@@ -143,36 +127,13 @@ void TForm2::Button1Click()
     // Text still being typed counts as the player left it.
     SpinEdit1->interpretText();
     SpinEdit2->interpretText();
-    const int dat = SpinEdit1->value();
-    const int hodit = SpinEdit2->value();
-    const QString averz = ComboBox1->currentText();
-    const QString reverz = ComboBox2->currentText();
-
     // A failed write ends the confirmation: nothing is applied and the dialog
     // stays open.
-    const bool platit = Form1->zapisNastaveni(this, [&](IniSoubor& ini) {
-        ini.WriteInteger(SEKCE, "dat", dat);
-        ini.WriteInteger(SEKCE, "hodit", hodit);
-        ini.WriteString(SEKCE, "averz", averz.toStdString());
-        ini.WriteString(SEKCE, "reverz", reverz.toStdString());
-    });
-    if (!platit)
-        return;
-
-    Form1->hra.hodit = hodit;
-    Form1->hra.dat = dat;
-    Form1->preplanuj();
-    Form1->zvolAverzy(averz);
-    Form1->reverz = reverz;
-
-    Form1->ukaz(Form1->Image13, Form1->souborReverzu(reverz), QStringLiteral("Reverz"));
-    Form1->malbal();
-    for (int n = 2; n <= 11; ++n)
-        Form1->nakresliObraz(n);
-    const QString hromada = text(Form1->hra.stul.hromada);
-    const QString t = hromada.isEmpty() ? QStringLiteral("F") : hromada;
-    Form1->ukaz(Form1->Image12, Form1->souborKarty(t), t + QStringLiteral(".bmp"));
-    accept();
+    if (Form1->zmenNastaveni(this, {.dat = SpinEdit1->value(),
+                                    .hodit = SpinEdit2->value(),
+                                    .averz = ComboBox1->currentText().toStdString(),
+                                    .reverz = ComboBox2->currentText().toStdString()}))
+        accept();
 }
 
 QString TForm2::depr(const QString& jmeno) const

@@ -9,18 +9,12 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/vzhled.h"
-#include "ui_Unit3.h"
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm3>())
+TForm3::TForm3(QWidget* parent) : QDialog(parent)
 {
-    ui->setupUi(this);
-    Image1 = ui->Image1;
-    ComboBox1 = ui->ComboBox1;
-    UpDown1 = ui->UpDown1;
-    Label1 = ui->Label1;
-    Button1 = ui->Button1;
+    setupUi(this);
 
     okna::vzhledStolu(this);
     setFixedSize(169, 113);
@@ -37,8 +31,6 @@ TForm3::TForm3(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TForm
     connect(Button1, &QPushButton::clicked, this, &TForm3::Button1Click);
     FormCreate();
 }
-
-TForm3::~TForm3() = default;
 
 void TForm3::FormCreate()
 {

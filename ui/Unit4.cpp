@@ -10,7 +10,6 @@
 
 #include "ui/TLinkLabel.h"
 #include "ui/vzhled.h"
-#include "ui_Unit4.h"
 
 TForm4* Form4 = nullptr;
 int vyska = 335;
@@ -28,14 +27,9 @@ QString textZdroje(const QString& jmeno)
     return text;
 }
 
-TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::TForm4>())
+TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    ui->setupUi(this);
-    Memo1 = ui->Memo1;
-    Label1 = ui->Label1;
-    LinkLabel1 = ui->LinkLabel1;
-    LinkLabel2 = ui->LinkLabel2;
-    Button1 = ui->Button1;
+    setupUi(this);
 
     okna::nastavOkno(this);
     // Labels grow to their text where the system's stand-in for MS Sans Serif

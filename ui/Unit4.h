@@ -2,15 +2,10 @@
 // The help window: the rules and the user documentation, a credit line and
 // two links to the makers.
 
-#include <QLabel>
 #include <QString>
 #include <QWidget>
-#include <memory>
 
-class QPlainTextEdit;
-class QPushButton;
-class TLinkLabel;
-namespace Ui { class TForm4; }
+#include "ui_Unit4.h"
 
 // A text compiled into the program, read as UTF-8; the line end after the
 // last line is dropped, so the text box gets no empty line at the end.
@@ -20,7 +15,7 @@ QString textZdroje(const QString& jmeno);
 // designed (Windows frame) units.
 extern int vyska, sirka;
 
-class TForm4 : public QWidget {
+class TForm4 : public QWidget, public Ui::TForm4 {
     Q_OBJECT
 public:
     explicit TForm4(QWidget* parent = nullptr);
@@ -29,17 +24,8 @@ public:
     void Button1Click();
     void FormResize();
 
-    QPlainTextEdit* Memo1;
-    QLabel* Label1;
-    TLinkLabel* LinkLabel1;
-    TLinkLabel* LinkLabel2;
-    QPushButton* Button1;
-
 protected:
     void resizeEvent(QResizeEvent* e) override;
-
-private:
-    std::unique_ptr<Ui::TForm4> ui;
 };
 
 extern TForm4* Form4;

@@ -12,7 +12,6 @@
 #include "ui/Unit4.h"
 #include "ui/vzhled.h"
 #include "ui/znak.h"
-#include "ui_Unit5.h"
 
 TForm5* Form5 = nullptr;
 
@@ -42,14 +41,9 @@ void zuzDoSirky(QTextEdit* memo)
 
 TForm5::TForm5(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TForm5>())
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    ui->setupUi(this);
-    Image2 = ui->Image2;
-    Panel1 = ui->Panel1;
-    Memo1 = ui->Memo1;
-    Button1 = ui->Button1;
+    setupUi(this);
 
     okna::nastavOkno(this);
     setFixedSize(okna::klient(QSize(194, 181)));

@@ -3,29 +3,16 @@
 // makers' emblem.
 
 #include <QWidget>
-#include <memory>
 
-class QFrame;
-class QPushButton;
-class QTextEdit;
-class TImage;
-namespace Ui { class TForm5; }
+#include "ui_Unit5.h"
 
-class TForm5 : public QWidget {
+class TForm5 : public QWidget, public Ui::TForm5 {
     Q_OBJECT
 public:
     explicit TForm5(QWidget* parent = nullptr);
     ~TForm5() override;
 
     void Button1Click();
-
-    TImage* Image2;
-    QFrame* Panel1;
-    QTextEdit* Memo1;
-    QPushButton* Button1;
-
-private:
-    std::unique_ptr<Ui::TForm5> ui;
 };
 
 extern TForm5* Form5;

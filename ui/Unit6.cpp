@@ -1,17 +1,16 @@
 #include "ui/Unit6.h"
 
-#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
 #include <algorithm>
 
 #include "game/statistika.h"
+#include "settings/nastaveni.h"
 #include "ui/TImage.h"
 #include "ui/Unit1.h"
 #include "ui/graf.h"
 #include "ui/vzhled.h"
-#include "ui_Unit6.h"
 
 TForm6* Form6 = nullptr;
 
@@ -35,24 +34,9 @@ QString reakce(int median, int nejlepsi)
 
 TForm6::TForm6(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::TForm6>())
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    ui->setupUi(this);
-    Label10 = ui->Label10;
-    Label11 = ui->Label11;
-    Label12 = ui->Label12;
-    Label13 = ui->Label13;
-    Label14 = ui->Label14;
-    Label15 = ui->Label15;
-    Label16 = ui->Label16;
-    Label17 = ui->Label17;
-    Label18 = ui->Label18;
-    Label19 = ui->Label19;
-    Image1 = ui->Image1;
-    Button1 = ui->Button1;
-    Button2 = ui->Button2;
-    Button3 = ui->Button3;
+    setupUi(this);
 
     okna::vzhledStolu(this);
     setFixedSize(361, 339);
@@ -62,6 +46,12 @@ TForm6::TForm6(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm6::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm6::Button3Click);
+    // Shown, it follows every stored record and every setting put in force.
+    if (Form1)
+        connect(Form1, &TForm1::zmeneno, this, [this] {
+            if (isVisible())
+                FormShow();
+        });
     if (!Form6)
         Form6 = this;
 }
@@ -78,18 +68,10 @@ void TForm6::showEvent(QShowEvent* e)
     FormShow();
 }
 
-// Coming back to the window shows the delay as the settings dialog may have
-// changed it meanwhile.
-void TForm6::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow())
-        FormShow();
-}
-
 int TForm6::tempo(int median)
 {
-    return std::clamp((median + 25) / 50 * 50, 0, 5000);
+    constexpr int KROK = 50;   // ms
+    return std::clamp((median + KROK / 2) / KROK * KROK, nastaveni::HODIT.nejmene, nastaveni::HODIT.nejvice);
 }
 
 QString TForm6::veta(int median, int hodit)
@@ -152,7 +134,6 @@ void TForm6::Button1Click()
         return;
     Form1->hra.statistika.vynuluj();
     Form1->ulozStatistiku();
-    FormShow();
 }
 
 // Stored as the settings dialog stores the delay, and in force at once.
@@ -161,12 +142,7 @@ void TForm6::Button2Click()
     const int median = Form1->hra.statistika.souhrn.median();
     if (median < 0)
         return;
-    const int hodit = tempo(median);
-    if (!Form1->zapisNastaveni(this, [hodit](IniSoubor& ini) { ini.WriteInteger("nastaveni", "hodit", hodit); }))
-        return;
-    Form1->hra.hodit = hodit;
-    Form1->preplanuj();
-    FormShow();
+    Form1->zmenNastaveni(this, {.hodit = tempo(median)});
 }
 
 void TForm6::Button3Click()

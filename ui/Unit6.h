@@ -5,16 +5,17 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
-class QLabel;
-class QPushButton;
-class TImage;
-namespace Ui { class TForm6; }
+#include "ui_Unit6.h"
 
-class TForm6 : public QWidget {
+// Label10 holds the sentence; Label11 .. Label19 the games finished, won,
+// lost and unfinished, the share of wins, the runs, the reactions overall and
+// in the last game, and the missed chances; Image1 the last games.
+class TForm6 : public QWidget, public Ui::TForm6 {
     Q_OBJECT
 public:
+    // Follows the main window's record and settings from now on: it must
+    // exist already.
     explicit TForm6(QWidget* parent = nullptr);
     ~TForm6() override;
 
@@ -26,7 +27,7 @@ public:
     void Button3Click();   // Zavřít
 
     // The computer's delay "Hrát mým tempem" sets: the player's median
-    // reaction to the nearest 50 ms, within the settings dialog's 0 .. 5000.
+    // reaction to the nearest 50 ms, within the settings dialog's range.
     static int tempo(int median);
     // The sentence that compares the player's median reaction with the delay.
     static QString veta(int median, int hodit);
@@ -35,29 +36,11 @@ public:
     // answer here instead of a box that waits for a click.
     std::function<bool(const QString&)> otazka;
 
-    QLabel* Label10;    // the sentence
-    QLabel* Label11;    // games finished
-    QLabel* Label12;    // won
-    QLabel* Label13;    // lost
-    QLabel* Label14;    // unfinished
-    QLabel* Label15;    // share of wins
-    QLabel* Label16;    // runs
-    QLabel* Label17;    // reactions overall
-    QLabel* Label18;    // reactions in the last game
-    QLabel* Label19;    // missed chances
-    TImage* Image1;     // the last games
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-
 protected:
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
 
 private:
     bool zeptejSe(const QString& text);
-
-    std::unique_ptr<Ui::TForm6> ui;
 };
 
 extern TForm6* Form6;

@@ -6,15 +6,13 @@
 //   bench_hodiny [seconds]      (default 20; runs on the offscreen platform)
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
 
-#include "game/karta.h"
+#include "../ui/slozka.h"
+#include "game/cas.h"
 #include "ui/Budik.h"
 #include "ui/Unit1.h"
 #include "ui/zpravy.h"
@@ -29,18 +27,6 @@ double cpuSekundy()
          + static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
 }
 
-void programovaSlozka(const QString& cesta)
-{
-    QImage karta(71, 96, QImage::Format_RGB32);
-    karta.fill(Qt::white);
-    QDir().mkpath(cesta + QStringLiteral("Averzy/Standardní"));
-    QDir().mkpath(cesta + QStringLiteral("Reverzy"));
-    for (auto kod : game::KODY)
-        karta.save(cesta + QStringLiteral("Averzy/Standardní/") + QString::fromLatin1(kod.data(), 2) + QStringLiteral(".bmp"));
-    karta.save(cesta + QStringLiteral("Averzy/Standardní/F.bmp"));
-    karta.save(cesta + QStringLiteral("Reverzy/Standardní.bmp"));
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -50,12 +36,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int sekundy = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
-    QTemporaryDir dir;
-    const QString cesta = dir.path() + QLatin1Char('/');
-    programovaSlozka(cesta);
+    ProgramovaSlozka slozka;
+    slozka.averzy();
+    slozka.reverz();
     zpravy::nahrada = [](const QString&, zpravy::Druh) {};
 
-    TForm1 f(cesta);
+    TForm1 f(slozka.cesta());
     game::Hra& hra = f.hra;
     hra.dat = 2;
     hra.hodit = 1000;
@@ -65,8 +51,9 @@ int main(int argc, char** argv)
 
     QElapsedTimer hodiny;
     hodiny.start();
-    const double msDne = 86400000.0;
     auto ted = [&] { return static_cast<double>(hodiny.nsecsElapsed()) / 1e6; };
+    using game::cas::naMs;
+    using game::cas::zMs;
 
     // The moments the clocks fall due, as the previous wake-up left them.
     double pocitacDo = 0, odpocetDo = 0, posledniHod = 0, posledniOdpocet = 0;
@@ -75,18 +62,18 @@ int main(int argc, char** argv)
     auto zapamatuj = [&] {
         posledniHod = hra.cashodu;
         posledniOdpocet = hra.casodpoctu;
-        pocitacDo = (hra.cashodu + hra.hodit / msDne) * msDne;
-        odpocetDo = (hra.casodpoctu + 1.0 / 86400.0) * msDne;
+        pocitacDo = naMs(hra.cashodu + zMs(hra.hodit));
+        odpocetDo = naMs(hra.casodpoctu + game::cas::SEKUNDA);
     };
     // The clock's own "now" in milliseconds, on the same scale as its moments.
-    auto hodinyHry = [&] { return hra.casodpoctu * msDne; };
+    auto hodinyHry = [&] { return naMs(hra.casodpoctu); };
 
     auto* timer1 = f.findChild<Budik*>(QStringLiteral("Timer1"));
     QObject::connect(timer1, &Budik::zvoni, [&] {
         // A stock card restarts the computer's delay too; only a look counts here.
-        if (hra.cashodu != posledniHod && hra.cashodu * msDne >= pocitacDo) {
+        if (hra.cashodu != posledniHod && naMs(hra.cashodu) >= pocitacDo) {
             ++pohledy;
-            horsiPocitac = std::max(horsiPocitac, hra.cashodu * msDne - pocitacDo);
+            horsiPocitac = std::max(horsiPocitac, naMs(hra.cashodu) - pocitacDo);
         }
         if (hra.casodpoctu != posledniOdpocet) {
             ++kroky;

@@ -356,7 +356,7 @@ TEST_F(Dialogy, FaceSetMissingFromTheListAppliesTheEmptyName)
 
 TEST_F(Dialogy, OkWithAnUnwritableFileAppliesWithoutWriting)
 {
-    okno->nezapisovat = 1;
+    okno->nezapisovat = true;
     const QByteArray pred = obsah(dat());
     Form2->show();
     vyber(Form2->ComboBox1, Form2->ComboBox1->findText(DRUHA));

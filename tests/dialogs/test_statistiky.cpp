@@ -94,7 +94,7 @@ TEST_F(Statistiky, F3OpensTheWindowBesideARunningGame)
     akce->trigger();
     EXPECT_TRUE(okno->isVisible());
     EXPECT_EQ(okno->windowTitle(), QStringLiteral("Statistiky hry Frndal"));
-    EXPECT_TRUE(f->hra.ovladani.timer1);   // the game goes on
+    EXPECT_EQ(f->hra.faze(), game::Faze::Bezi);   // the game goes on
     okno->Button3->click();
     EXPECT_FALSE(okno->isVisible());
 }
@@ -163,7 +163,9 @@ TEST_F(Statistiky, ADealOrKonecAfterTheStartStoresAnUnfinishedGame)
     for (bool konec : {false, true}) {
         for (bool spusteno : {false, true}) {
             SCOPED_TRACE(std::string(konec ? "Konec" : "F2") + (spusteno ? " after the start" : " before it"));
+            okno.reset();
             f = std::make_unique<TForm1>(p.cesta());
+            okno = std::make_unique<TForm6>();   // follows this table
             f->hra.hodit = 1000000;
             okno->show();
             if (spusteno) {

@@ -616,6 +616,22 @@ def press_start(game, via_click=False):
     return game.wait_table("a stock card on the heap", lambda t: t.heap, 10)
 
 
+def deal_anew(game, pause):
+    """Space pauses (when `pause`), then F2 deals anew. F2 does nothing until
+    the pause has taken hold, so it is pressed again within the wait rather
+    than after a fixed sleep that a busy machine may outlast."""
+    if pause:
+        game.key("space")
+    deadline = time.monotonic() + 10
+    while True:
+        game.key("F2")
+        try:
+            return game.wait_table("a fresh deal after F2", fresh_deal, 1)
+        except Fail:
+            if time.monotonic() >= deadline:
+                raise Fail("F2 dealt no fresh table within 10 s" + (" of the pause" if pause else ""))
+
+
 WON = "won"
 
 
@@ -702,11 +718,7 @@ def case_controls(s):
             continue
         if time.monotonic() - last_progress > 25 or t.player_cards() == 0:
             # Out of cards, or stuck with piles that seldom fit: pause, and deal anew by F2.
-            if t.player_cards() > 0:
-                g.key("space")
-                time.sleep(0.2)
-            g.key("F2")
-            g.wait_table("a fresh deal after F2", fresh_deal, 10)
+            deal_anew(g, pause=t.player_cards() > 0)
             press_start(g)
             deals += 1
             last_progress = time.monotonic()
@@ -735,13 +747,10 @@ def case_controls(s):
                 check_restacked(u)
 
     step("a pause, F2 deals anew, and the menu's Start (by the mouse) starts the game")
-    if g.message_boxes():
+    won = bool(g.message_boxes())
+    if won:
         g.close_message()
-    else:
-        g.key("space")
-        time.sleep(0.2)
-    g.key("F2")
-    g.wait_table("a fresh deal after F2", fresh_deal, 10)
+    deal_anew(g, pause=not won)
     g.menu(27, "s")   # Soubor / Start
     g.wait_table("a stock card after Soubor / Start", lambda u: u.heap, 10)
     step("Soubor / Konec by the mouse ends the program")

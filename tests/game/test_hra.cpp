@@ -3,86 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <random>
+#include <limits>
 #include <vector>
 
-#include "game/hra.h"
+#include "zavod.h"
 
 using namespace game;
 
 namespace {
 
-constexpr double MS = 1.0 / 86400000.0;
+using zavod::hromadky;
 
-struct Okno : game::Okno {
-    long long ms = 0;
-    std::function<void()> doPumpy;      // runs inside the next pump, once
-    std::function<void()> kazdaPumpa;   // runs inside every pump
-    std::vector<long long> pumpy;       // when the computer let events run
-    std::vector<Vitez> oznameni;
-    int kresleni = 0;
-
-    double ted() override { return static_cast<double>(ms) * MS; }
-    void pumpa() override
-    {
-        pumpy.push_back(ms);
-        if (kazdaPumpa)
-            kazdaPumpa();
-        if (doPumpy) {
-            auto f = std::move(doPumpy);
-            doPumpy = nullptr;
-            f();
-        }
-    }
-    void ukazHromadu() override {}
-    void ukazPrazdneMisto() override {}
-    void nakresli(Strana, int) override { ++kresleni; }
-    void ukazOvladani() override {}
-    void oznam(Vitez v) override { oznameni.push_back(v); }
-};
-
-Nahoda nahoda(unsigned seminko)
-{
-    auto g = std::make_shared<std::mt19937>(seminko);
-    return [g](int horni) { return std::uniform_int_distribution<int>(1, horni)(*g); };
-}
-
-// Top cards given from the left of the table, each pile holding just that card
-// ("" for an empty pile).
-void hromadky(Stul& s, Hromadka& (Stul::*strana)(int), std::array<const char*, 5> zleva)
-{
-    for (int sloupec = 1; sloupec <= 5; ++sloupec) {
-        Hromadka& p = (s.*strana)(cisloHromadky(sloupec));
-        p.karty = {};
-        p.slot(1) = zleva[sloupec - 1];
-    }
-}
-
-class Zavod : public ::testing::Test {
+class Zavod : public zavod::NaStole {
 protected:
-    Okno okno;
-    Hra hra{okno, nahoda(7)};
-
-    void SetUp() override { hra.rozdat(); }
-
-    // The game started with `hromada` as the first stock card.
-    void start(const char* hromada)
-    {
-        hra.stul.balik[31] = hromada;
-        hra.Button1Click();
-    }
-
-    // The clock runs on to `doMs`, the timer ticking every millisecond.
-    void tikej(long long doMs)
-    {
-        while (okno.ms < doMs) {
-            ++okno.ms;
-            if (hra.ovladani.timer1)
-                hra.Timer1Timer();
-        }
-    }
-
     // Runs the clock until the stock moves on, giving the moment it did.
     long long dalsiKartaBalicku(long long nejpozdeji)
     {
@@ -102,15 +35,13 @@ TEST_F(Zavod, StartTurnsSlot31AndTheCountdownRunsDownToTheNextStockCard)
     hra.Button1Click();
     EXPECT_EQ(hra.stul.hromada, hra.stul.balik[31]);
     EXPECT_EQ(hra.stul.pozice, 32);
-    EXPECT_EQ(hra.ovladani.button1, STOP);
-    EXPECT_FALSE(hra.ovladani.button2Povolen);
-    EXPECT_TRUE(hra.ovladani.timer1);
+    EXPECT_EQ(hra.faze(), Faze::Bezi);
 
-    std::vector<int> odpocet{hra.ovladani.label13};
+    std::vector<int> odpocet{hra.label13};
     while (okno.ms < 10500) {
         tikej(okno.ms + 1);
-        if (hra.ovladani.label13 != odpocet.back())
-            odpocet.push_back(hra.ovladani.label13);
+        if (hra.label13 != odpocet.back())
+            odpocet.push_back(hra.label13);
     }
     EXPECT_EQ(odpocet, (std::vector<int>{5, 4, 3, 2, 1, 5, 4, 3, 2, 1, 5}));
     EXPECT_EQ(hra.stul.pozice, 34);
@@ -138,25 +69,23 @@ TEST_F(Zavod, APauseFreezesBothClocksWhereTheyStand)
 {
     // The computer has a card for the heap, but the player keeps the heap busy
     // for nobody: its first look after the pause is what is measured.
-    hromadky(hra.stul, &Stul::pocitac, {"8b", "", "", "", ""});
+    hromadky(hra.stul, Strana::Pocitac, {{{"8b"}, {}, {}, {}, {}}});
     hra.hodit = 1000;
     hra.dat = 5;
     start("7a");
     tikej(1000);                // the countdown steps at 1000
-    ASSERT_EQ(hra.ovladani.label13, 4);
+    ASSERT_EQ(hra.label13, 4);
     okno.ms = 300;              // (the computer's delay is counted from 0)
     hra.Button1Click();          // pause 300 ms after cashodu, 700 after the step
-    EXPECT_EQ(hra.ovladani.button1, POKRACOVAT);
-    EXPECT_TRUE(hra.ovladani.button2Povolen);
-    EXPECT_FALSE(hra.ovladani.timer1);
+    EXPECT_EQ(hra.faze(), Faze::Zastavena);
 
     okno.ms = 60000;
     tikej(70000);               // nothing moves while paused
     EXPECT_TRUE(okno.pumpy.empty());
-    EXPECT_EQ(hra.ovladani.label13, 4);
+    EXPECT_EQ(hra.label13, 4);
 
     hra.Button1Click();          // continue: no stock card
-    EXPECT_EQ(hra.ovladani.button1, STOP);
+    EXPECT_EQ(hra.faze(), Faze::Bezi);
     EXPECT_EQ(hra.stul.pozice, 32);
     tikej(71000);
     ASSERT_FALSE(okno.pumpy.empty());
@@ -170,12 +99,12 @@ TEST_F(Zavod, APauseShiftsTheCountdownStep)
     hra.dat = 5;
     hra.Button1Click();
     tikej(1000);
-    ASSERT_EQ(hra.ovladani.label13, 4);
+    ASSERT_EQ(hra.label13, 4);
     tikej(1400);
     hra.Button1Click();
     okno.ms = 20000;
     hra.Button1Click();
-    while (hra.ovladani.label13 == 4)
+    while (hra.label13 == 4)
         tikej(okno.ms + 1);
     EXPECT_GE(okno.ms, 20600);
     EXPECT_LE(okno.ms, 20602);
@@ -183,7 +112,7 @@ TEST_F(Zavod, APauseShiftsTheCountdownStep)
 
 TEST_F(Zavod, TheComputerThrowsTheLeftmostFittingCardAfterItsDelay)
 {
-    hromadky(hra.stul, &Stul::pocitac, {"Kc", "6d", "Kc", "8b", "Kc"});
+    hromadky(hra.stul, Strana::Pocitac, {{{"Kc"}, {"6d"}, {"Kc"}, {"8b"}, {"Kc"}}});
     hra.stul.pocitac4.slot(2) = "2c";
     hra.hodit = 1000;
     start("7a");
@@ -192,13 +121,13 @@ TEST_F(Zavod, TheComputerThrowsTheLeftmostFittingCardAfterItsDelay)
     tikej(1001);
     EXPECT_EQ(hra.stul.hromada, "6d");
     EXPECT_EQ(hra.stul.pocitac4.vrch(), "2c");
-    EXPECT_EQ(hra.hazi, 0);
-    EXPECT_EQ(hra.ovladani.label13, hra.dat);   // the throw restarted the countdown
+    EXPECT_FALSE(hra.hazi);
+    EXPECT_EQ(hra.label13, hra.dat);   // the throw restarted the countdown
 }
 
 TEST_F(Zavod, NothingFitsNothingChangesAndTheComputerLooksAgainAfterItsDelay)
 {
-    hromadky(hra.stul, &Stul::pocitac, {"Kc", "Kc", "Kc", "Kc", "Kc"});
+    hromadky(hra.stul, Strana::Pocitac, {{{"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}}});
     hra.hodit = 700;
     hra.dat = 10;
     start("7a");
@@ -211,13 +140,13 @@ TEST_F(Zavod, NothingFitsNothingChangesAndTheComputerLooksAgainAfterItsDelay)
         predchozi = kdy;
     }
     EXPECT_EQ(hra.stul.hromada, "7a");
-    EXPECT_EQ(hra.hazi, 0);
+    EXPECT_FALSE(hra.hazi);
 }
 
 TEST_F(Zavod, APlayersThrowDuringTheComputersPumpMakesItDropItsCard)
 {
-    hromadky(hra.stul, &Stul::pocitac, {"8b", "", "", "", ""});
-    hromadky(hra.stul, &Stul::hrac, {"", "", "8c", "", ""});
+    hromadky(hra.stul, Strana::Pocitac, {{{"8b"}, {}, {}, {}, {}}});
+    hromadky(hra.stul, Strana::Hrac, {{{}, {}, {"8c"}, {}, {}}});
     hra.stul.hrac3.slot(2) = "7d";
     hra.stul.hrac3.slot(3) = "Kd";
     hra.hodit = 1000;
@@ -242,7 +171,7 @@ TEST_F(Zavod, APlayersThrowDuringTheComputersPumpMakesItDropItsCard)
 TEST_F(Zavod, WithNoDelayTheComputerThrowsAChainWithThePumpBetweenThrows)
 {
     hra.stul.pocitac5.karty = {"3a", "4a", "5a", "6a", "7a"};
-    hromadky(hra.stul, &Stul::hrac, {"Kd", "Kd", "Kd", "Kd", "Kd"});
+    hromadky(hra.stul, Strana::Hrac, {{{"Kd"}, {"Kd"}, {"Kd"}, {"Kd"}, {"Kd"}}});
     for (int n = 1; n <= 4; ++n)
         hra.stul.pocitac(n).karty = {"Kc"};
     hra.stul.pocitac4.slot(2) = "Qc";
@@ -261,20 +190,20 @@ TEST_F(Zavod, WithNoDelayTheComputerThrowsAChainWithThePumpBetweenThrows)
 
 TEST_F(Zavod, ThePlayerThrowsByClickAndByKey)
 {
-    hromadky(hra.stul, &Stul::pocitac, {"Kc", "Kc", "Kc", "Kc", "Kc"});
+    hromadky(hra.stul, Strana::Pocitac, {{{"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}}});
     hra.stul.hrac3.karty = {"8c", "9c", "0c"};
     hra.stul.hrac2.karty = {"7d", "5d"};
     hra.hodit = 1000;
     hra.dat = 5;
     start("7a");
     tikej(2500);
-    ASSERT_NE(hra.ovladani.label13, hra.dat);
+    ASSERT_NE(hra.label13, hra.dat);
 
     hra.klikNa(3);
     EXPECT_EQ(hra.stul.hromada, "8c");
     EXPECT_EQ(hra.stul.hrac3.karty, (std::array<Karta, 5>{"9c", "0c", "", "", ""}));
-    EXPECT_EQ(hra.ovladani.label13, hra.dat);
-    EXPECT_DOUBLE_EQ(hra.cashodu, 2500 * MS);
+    EXPECT_EQ(hra.label13, hra.dat);
+    EXPECT_DOUBLE_EQ(hra.cashodu, cas::zMs(2500));
 
     hra.FormKeyDown(4);   // L: 7d onto 8c
     EXPECT_EQ(hra.stul.hromada, "7d");
@@ -291,9 +220,9 @@ TEST_F(Zavod, ThePlayerThrowsByClickAndByKey)
 
 TEST_F(Zavod, KeysOnEmptyPilesAndOtherKeysStillRestackAndLetTheComputerTry)
 {
-    hromadky(hra.stul, &Stul::pocitac, {"8b", "", "", "", ""});
+    hromadky(hra.stul, Strana::Pocitac, {{{"8b"}, {}, {}, {}, {}}});
     hra.stul.pocitac5.slot(2) = "Kc";
-    hromadky(hra.stul, &Stul::hrac, {"", "Kd", "Kd", "Kd", ""});
+    hromadky(hra.stul, Strana::Hrac, {{{}, {"Kd"}, {"Kd"}, {"Kd"}, {}}});
     hra.stul.hrac4.slot(2) = "Qd";
     hra.hodit = 0;
     start("7a");
@@ -305,16 +234,12 @@ TEST_F(Zavod, KeysOnEmptyPilesAndOtherKeysStillRestackAndLetTheComputerTry)
     EXPECT_TRUE(okno.oznameni.empty());
 }
 
-namespace {
-enum class Faze { Pripravena, Zastavena, Dohrana };
-}
-
 TEST_F(Zavod, ClicksAndKeysDoNothingUnlessTheGameRuns)
 {
     for (Faze faze : {Faze::Pripravena, Faze::Zastavena, Faze::Dohrana}) {
         for (bool klavesa : {false, true}) {
             hra.Button2Click();
-            hromadky(hra.stul, &Stul::hrac, {"", "", "8c", "", ""});
+            hromadky(hra.stul, Strana::Hrac, {{{}, {}, {"8c"}, {}, {}}});
             hra.stul.hrac3.slot(2) = "2c";
             hra.hodit = 1000000;
             hra.stul.balik[31] = "7a";
@@ -325,9 +250,9 @@ TEST_F(Zavod, ClicksAndKeysDoNothingUnlessTheGameRuns)
             if (faze == Faze::Dohrana) {
                 hra.stul.hrac3.karty = {"8c"};
                 hra.klikNa(3);
-                ASSERT_EQ(hra.dohrano, 1);
                 hra.stul.hrac3.karty = {"6c", "2c"};
             }
+            ASSERT_EQ(hra.faze(), faze);
             const Stul pred = hra.stul;
             const int kresleni = okno.kresleni;
             const std::size_t oznameni = okno.oznameni.size();
@@ -347,8 +272,8 @@ TEST_F(Zavod, ThePlayersLastCardWinsOnce)
 {
     for (bool klavesa : {false, true}) {
         hra.Button2Click();
-        hromadky(hra.stul, &Stul::pocitac, {"Kc", "Kc", "Kc", "Kc", "Kc"});
-        hromadky(hra.stul, &Stul::hrac, {"", "", "", "", "8c"});
+        hromadky(hra.stul, Strana::Pocitac, {{{"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}}});
+        hromadky(hra.stul, Strana::Hrac, {{{}, {}, {}, {}, {"8c"}}});
         hra.hodit = 1000;
         hra.dat = 4;
         start("7a");
@@ -359,42 +284,36 @@ TEST_F(Zavod, ThePlayersLastCardWinsOnce)
         else
             hra.klikNa(5);
         EXPECT_EQ(okno.oznameni, (std::vector<Vitez>{Vitez::Hrac}));
-        EXPECT_EQ(hra.dohrano, 1);
-        EXPECT_FALSE(hra.ovladani.timer1);
-        EXPECT_EQ(hra.ovladani.label13, 4);
-        EXPECT_TRUE(hra.ovladani.button2Povolen);
-        EXPECT_FALSE(hra.ovladani.button1Povolen);
-        EXPECT_EQ(hra.ovladani.button1, STOP);
+        EXPECT_EQ(hra.faze(), Faze::Dohrana);
+        EXPECT_TRUE(hra.dohrano());
+        EXPECT_EQ(hra.label13, 4);
         hra.FormKeyDown(0);
         hra.klikNa(5);
         tikej(okno.ms + 3000);
         EXPECT_EQ(okno.oznameni.size(), 1u);
     }
     hra.Button2Click();
-    EXPECT_EQ(hra.dohrano, 0);
-    EXPECT_EQ(hra.ovladani.button1, START);
-    EXPECT_TRUE(hra.ovladani.button1Povolen);
+    EXPECT_EQ(hra.faze(), Faze::Pripravena);
+    EXPECT_FALSE(hra.dohrano());
 }
 
 TEST_F(Zavod, TheComputersLastCardWinsOnce)
 {
-    hromadky(hra.stul, &Stul::pocitac, {"", "", "8b", "", ""});
+    hromadky(hra.stul, Strana::Pocitac, {{{}, {}, {"8b"}, {}, {}}});
     hra.hodit = 500;
     hra.dat = 3;
     start("7a");
     tikej(10000);
     EXPECT_EQ(okno.oznameni, (std::vector<Vitez>{Vitez::Pocitac}));
-    EXPECT_EQ(hra.dohrano, 1);
-    EXPECT_FALSE(hra.ovladani.timer1);
-    EXPECT_EQ(hra.ovladani.label13, 3);
-    EXPECT_FALSE(hra.ovladani.button1Povolen);
-    EXPECT_TRUE(hra.ovladani.button2Povolen);
+    EXPECT_EQ(hra.faze(), Faze::Dohrana);
+    EXPECT_TRUE(hra.dohrano());
+    EXPECT_EQ(hra.label13, 3);
     EXPECT_EQ(hra.stul.pozice, 32);   // no stock card after the win
 }
 
 TEST_F(Zavod, APauseDuringTheComputersPumpHolds)
 {
-    hromadky(hra.stul, &Stul::pocitac, {"8b", "", "", "", ""});
+    hromadky(hra.stul, Strana::Pocitac, {{{"8b"}, {}, {}, {}, {}}});
     hra.hodit = 999;
     hra.dat = 1;
     start("7a");
@@ -402,16 +321,14 @@ TEST_F(Zavod, APauseDuringTheComputersPumpHolds)
     tikej(1000);   // the computer's look and a countdown step fall due in the same tick
     EXPECT_EQ(hra.stul.hromada, "7a");
     EXPECT_EQ(hra.stul.pocitac5.vrch(), "8b");
-    EXPECT_FALSE(hra.ovladani.timer1);
-    EXPECT_EQ(hra.ovladani.button1, POKRACOVAT);
-    EXPECT_TRUE(hra.ovladani.button2Povolen);
+    EXPECT_EQ(hra.faze(), Faze::Zastavena);
     EXPECT_EQ(hra.stul.pozice, 32);   // the countdown's due step did not turn a card either
 }
 
 TEST_F(Zavod, WithAPileKeyThePlayersLastCardEndsTheGameBeforeTheComputerLooks)
 {
-    hromadky(hra.stul, &Stul::pocitac, {"9b", "", "", "", ""});
-    hromadky(hra.stul, &Stul::hrac, {"", "", "", "", "8c"});
+    hromadky(hra.stul, Strana::Pocitac, {{{"9b"}, {}, {}, {}, {}}});
+    hromadky(hra.stul, Strana::Hrac, {{{}, {}, {}, {}, {"8c"}}});
     hra.hodit = 0;
     start("7a");
     okno.ms = 10;   // the computer's delay has run out
@@ -427,9 +344,23 @@ TEST_F(Zavod, TheNextWakeUpIsTheEarliestDueClock)
     hra.dat = 5;
     EXPECT_EQ(hra.dalsiTik(), std::numeric_limits<double>::infinity());
     hra.Button1Click();
-    EXPECT_DOUBLE_EQ(hra.dalsiTik(), 300 * MS);
+    EXPECT_DOUBLE_EQ(hra.dalsiTik(), cas::zMs(300));
     hra.hodit = 5000;
-    EXPECT_DOUBLE_EQ(hra.dalsiTik(), 1.0 / 86400.0);
+    EXPECT_DOUBLE_EQ(hra.dalsiTik(), cas::SEKUNDA);
     hra.Button1Click();
     EXPECT_EQ(hra.dalsiTik(), std::numeric_limits<double>::infinity());
+}
+
+// The controls the window shows in each phase: the start button's caption
+// names what a press will do, and a finished game keeps "S&top", disabled.
+TEST(Faze, EachPhaseShowsItsControls)
+{
+    const std::pair<Faze, Ovladani> pripady[] = {
+        {Faze::Pripravena, {"&Start", true, true, false}},
+        {Faze::Bezi, {"S&top", true, false, true}},
+        {Faze::Zastavena, {"Po&kračovat", true, true, false}},
+        {Faze::Dohrana, {"S&top", false, true, false}},
+    };
+    for (const auto& [faze, o] : pripady)
+        EXPECT_EQ(ovladani(faze), o) << static_cast<int>(faze);
 }

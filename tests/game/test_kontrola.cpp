@@ -5,12 +5,15 @@
 using namespace game;
 
 namespace {
-// Top cards of pocitac5 .. pocitac1, left to right on the table.
-Stul stul(std::array<const char*, 5> zleva)
+// Top cards of one side's piles, left to right on the table (pocitac5 ..
+// pocitac1, hrac5 .. hrac1).
+Stul stul(std::array<const char*, 5> zleva, Strana strana = Strana::Pocitac)
 {
     Stul s;
-    for (int sloupec = 1; sloupec <= 5; ++sloupec)
-        s.pocitac(cisloHromadky(sloupec)).slot(1) = zleva[sloupec - 1];
+    for (int sloupec = 1; sloupec <= 5; ++sloupec) {
+        const int n = cisloHromadky(sloupec);
+        (strana == Strana::Pocitac ? s.pocitac(n) : s.hrac(n)).slot(1) = zleva[sloupec - 1];
+    }
     return s;
 }
 }  // namespace
@@ -27,8 +30,13 @@ TEST(Kontrola, LeftmostFittingTopCardWithItsColumn)
         {{"", "", "", "", ""}, "7", ""},
         {{"8a", "6a", "3a", "Aa", "Ka"}, "x", ""},   // a heap that names no rank
     };
-    for (const auto& [zleva, hromada, odpoved] : pripady)
+    for (const auto& [zleva, hromada, odpoved] : pripady) {
         EXPECT_EQ(kontrola(stul(zleva), hromada), odpoved) << hromada;
+        // The same search on the player's side, which looks at no other pile.
+        const int sloupec = odpoved.empty() ? 0 : odpoved[2] - '0';
+        EXPECT_EQ(pasujiciSloupec(stul(zleva, Strana::Hrac), Strana::Hrac, conv(hromada)), sloupec) << hromada;
+        EXPECT_EQ(pasujiciSloupec(stul(zleva, Strana::Hrac), Strana::Pocitac, conv(hromada)), 0) << hromada;
+    }
 }
 
 TEST(Kontrola, ColumnDigitNamesThePile)

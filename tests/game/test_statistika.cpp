@@ -5,72 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "game/hra.h"
+#include "zavod.h"
 
 using namespace game;
+using game::cas::zMs;
 
 namespace {
 
-constexpr double MS = 1.0 / 86400000.0;
-
-struct Okno : game::Okno {
-    long long ms = 0;
-    double ted() override { return static_cast<double>(ms) * MS; }
-    void pumpa() override {}
-    void ukazHromadu() override {}
-    void ukazPrazdneMisto() override {}
-    void nakresli(Strana, int) override {}
-    void ukazOvladani() override {}
-    void oznam(Vitez) override {}
-};
-
-class Zaznam : public ::testing::Test {
+class Zaznam : public zavod::NaStole {
 protected:
-    Okno okno;
-    Hra hra{okno, [g = std::make_shared<std::mt19937>(3)](int horni) {
-                return std::uniform_int_distribution<int>(1, horni)(*g);
-            }};
-
-    // A fresh deal with hand-set piles, given from the left of the table
-    // (column 1 is hrac5), each pile's cards from its top down.
-    void rozdej(std::array<std::vector<Karta>, 5> hrac, std::array<std::vector<Karta>, 5> pocitac)
-    {
-        hra.Button2Click();
-        for (int sloupec = 1; sloupec <= 5; ++sloupec) {
-            hra.stul.hrac(6 - sloupec).karty = {};
-            hra.stul.pocitac(6 - sloupec).karty = {};
-            for (std::size_t i = 0; i < hrac[sloupec - 1].size(); ++i)
-                hra.stul.hrac(6 - sloupec).karty[i] = hrac[sloupec - 1][i];
-            for (std::size_t i = 0; i < pocitac[sloupec - 1].size(); ++i)
-                hra.stul.pocitac(6 - sloupec).karty[i] = pocitac[sloupec - 1][i];
-        }
-    }
-
-    void tikej(long long doMs)
-    {
-        while (okno.ms < doMs) {
-            ++okno.ms;
-            if (hra.ovladani.timer1)
-                hra.Timer1Timer();
-        }
-    }
-
-    void start(const char* hromada)
-    {
-        hra.stul.balik[31] = hromada;
-        hra.Button1Click();
-    }
-
-    // The countdown's stock card, turned now.
-    void kartaBalicku(const char* karta)
-    {
-        hra.stul.balik[hra.stul.pozice] = karta;
-        hra.Button1Click(Hra::Odesilatel::Timer1);
-    }
+    Zaznam() : NaStole(3) {}
 
     const Partie& posledni() { return hra.statistika.souhrn.posledni.back(); }
 };
@@ -166,13 +113,13 @@ TEST_F(Zaznam, WinsLossesUnfinishedGamesAndRuns)
                 start("7a");
                 okno.ms += 700;
                 hra.klikNa(3);
-                ASSERT_EQ(hra.dohrano, 1);
+                ASSERT_TRUE(hra.dohrano());
             } else if (c == 'p') {
                 rozdej({{{"Kd"}, {"Kd"}, {"Kd"}, {"Kd"}, {"Kd"}}}, {{{}, {}, {"8b"}, {}, {}}});
                 hra.hodit = 100;
                 start("7a");
                 tikej(okno.ms + 200);
-                ASSERT_EQ(hra.dohrano, 1);
+                ASSERT_TRUE(hra.dohrano());
             } else if (c == 'n') {
                 rozdej({{{"Kd"}, {}, {}, {}, {}}}, {{{"Kc"}, {}, {}, {}, {}}});
                 start("7a");
@@ -198,8 +145,8 @@ TEST_F(Zaznam, OnlyTheLastFiftyGamesAreKeptAndTheTotalsGoOn)
 {
     Statistika st;
     for (int i = 1; i <= 51; ++i) {
-        st.bezi(i * 100 * MS);
-        st.vyhra((i * 100 + i) * MS, i % 2 ? Vitez::Hrac : Vitez::Pocitac);
+        st.bezi(zMs(i * 100));
+        st.vyhra(zMs(i * 100 + i), i % 2 ? Vitez::Hrac : Vitez::Pocitac);
     }
     EXPECT_EQ(st.souhrn.odehrano, 51);
     ASSERT_EQ(st.souhrn.posledni.size(), 50u);

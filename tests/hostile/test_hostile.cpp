@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -21,6 +22,7 @@
 #include "../cards/pomoc.h"
 #include "../ui/slozka.h"
 #include "cards/obrazky.h"
+#include "settings/nastaveni.h"
 #include "ui/TImage.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -125,7 +127,16 @@ protected:
 
 // --- the settings file ---
 
-TEST_F(Hostile, OddSettingsFilesGiveDefaultsOrMessagesAndKeepEveryForeignLine)
+// A settings file players made or broke by hand, and what start-up makes of it.
+struct PodivnySoubor {
+    const char* jmeno;
+    QByteArray soubor;
+    int dat;
+    QStringList zpravy;
+    QByteArray potom;   // the file after start-up
+};
+
+std::vector<PodivnySoubor> podivneSoubory()
 {
     std::mt19937 nahoda(5);
     QByteArray binarni(4096, '\0');
@@ -139,14 +150,7 @@ TEST_F(Hostile, OddSettingsFilesGiveDefaultsOrMessagesAndKeepEveryForeignLine)
     const QByteArray dlouhy(1 << 20, 'x');
     const QByteArray sNul = QByteArray::fromStdString("[nastaveni]\r\npozn\0amka=x\r\ndat=7\0\r\naverz=Stan\0dard\r\n"s);
 
-    struct Pripad {
-        const char* jmeno;
-        QByteArray soubor;
-        int dat;
-        QStringList zpravy;
-        QByteArray potom;   // the file after start-up
-    };
-    const Pripad pripady[] = {
+    return {
         {"empty", "", 5, {}, "[nastaveni]\r\n" + DVA_KLICE},
         {"binary", binarni, 5, {}, crLf(binarni) + "[nastaveni]\r\n" + DVA_KLICE},
         {"10 MB", velky + "[nastaveni]\r\ndat=7\r\n", 7, {}, velky + "[nastaveni]\r\ndat=7\r\n" + DVA_KLICE},
@@ -181,37 +185,64 @@ TEST_F(Hostile, OddSettingsFilesGiveDefaultsOrMessagesAndKeepEveryForeignLine)
         {"bytes Windows-1250 has no character for", "[nastaveni]\r\naverz=\x98\x81\r\n", 5,
          {jinaSada(QStringLiteral("\uFFFD\uFFFD"))}, "[nastaveni]\r\n" + DVA_KLICE},
     };
-    for (const Pripad& c : pripady) {
+}
+
+// Start-up gave the designed fallback on `c`, and its write-back kept every
+// line of the file that the game does not own.
+void overStart(const PodivnySoubor& c, const nastaveni::Nastaveni& n, bool nezapisovat, const QStringList& hlaseni,
+               const ProgramovaSlozka& slozka)
+{
+    EXPECT_EQ(n.dat, c.dat);
+    EXPECT_EQ(n.hodit, 1000);
+    EXPECT_EQ(n.averz, nastaveni::STANDARDNI);
+    EXPECT_FALSE(nezapisovat);
+    EXPECT_EQ(hlaseni, c.zpravy);
+    const QByteArray potom = slozka.nastaveni();
+    EXPECT_EQ(potom.size(), c.potom.size());
+    EXPECT_TRUE(potom == c.potom) << "the file after start-up differs";
+}
+
+TEST_F(Hostile, OddSettingsFilesGiveDefaultsOrMessagesAndKeepEveryForeignLine)
+{
+    for (const PodivnySoubor& c : podivneSoubory()) {
         SCOPED_TRACE(c.jmeno);
         ProgramovaSlozka slozka;
-        slozka.averzy();
-        slozka.reverz();
+        slozka.standardni();
         slozka.nastaveni(c.soubor);
-        hlaseni.clear();
-        TForm1 f(slozka.cesta());
-        ASSERT_TRUE(f.spusteno());
-        EXPECT_EQ(f.hra.dat, c.dat);
-        EXPECT_EQ(f.hra.hodit, 1000);
-        EXPECT_EQ(f.averz, QStringLiteral("Standardní"));
-        EXPECT_EQ(f.nezapisovat, 0);
-        EXPECT_EQ(hlaseni, c.zpravy);
-        const QByteArray potom = slozka.nastaveni();
-        EXPECT_EQ(potom.size(), c.potom.size());
-        EXPECT_TRUE(potom == c.potom) << "the file after start-up differs";
+        const vyber::Start s = zacni(slozka);
+        ASSERT_TRUE(s.hrat);
+        overStart(c, s.nastaveni, s.nezapisovat, hlaseni, slozka);
     }
+}
+
+// The window plays what its start-up made of such a file.
+TEST_F(Hostile, TheWindowStartsOnAnOddSettingsFile)
+{
+    const std::vector<PodivnySoubor> soubory = podivneSoubory();
+    const auto c = std::find_if(soubory.begin(), soubory.end(),
+                                [](const PodivnySoubor& s) { return s.jmeno == std::string("duplicate keys"); });
+    ASSERT_NE(c, soubory.end());
+    p.averzy();
+    p.reverz();
+    p.nastaveni(c->soubor);
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    overStart(*c, {f.hra.dat, f.hra.hodit, f.averz.toStdString(), f.reverz.toStdString()}, f.nezapisovat, hlaseni, p);
+    EXPECT_EQ(f.Label13->text(), QString::number(c->dat));
 }
 
 // Things that stand where the settings file should be: nothing is read from
 // them, nothing is written over them, one message tells it, and no read waits.
-TEST_F(Hostile, ASettingsFileThatIsNoFileIsLeftAloneWithOneMessage)
+struct NeniSoubor {
+    const char* jmeno;
+    std::function<void(const QString&)> vyrob;
+    std::function<bool(const QString&)> nedotceno;
+    int dat;
+};
+
+std::vector<NeniSoubor> neniSoubor()
 {
-    struct Pripad {
-        const char* jmeno;
-        std::function<void(const QString&)> vyrob;
-        std::function<bool(const QString&)> nedotceno;
-        int dat;
-    };
-    const Pripad pripady[] = {
+    return {
         {"a folder", [](const QString& c) { QDir().mkpath(c + QStringLiteral("/uvnitr")); },
          [](const QString& c) { return QFileInfo(c + QStringLiteral("/uvnitr")).isDir(); }, 5},
         {"a named pipe", [](const QString& c) { ::mkfifo(QFile::encodeName(c).constData(), 0644); },
@@ -239,20 +270,38 @@ TEST_F(Hostile, ASettingsFileThatIsNoFileIsLeftAloneWithOneMessage)
          },
          jsemRoot() ? 7 : 5},
     };
-    for (const Pripad& c : pripady) {
+}
+
+void overStart(const NeniSoubor& c, int dat, bool nezapisovat, const QStringList& hlaseni, const QString& soubor)
+{
+    EXPECT_EQ(dat, c.dat);
+    EXPECT_TRUE(nezapisovat);
+    EXPECT_EQ(hlaseni, QStringList{nelzeZapsat(soubor)});
+    EXPECT_TRUE(c.nedotceno(soubor));
+}
+
+TEST_F(Hostile, ASettingsFileThatIsNoFileIsLeftAloneWithOneMessage)
+{
+    for (const NeniSoubor& c : neniSoubor()) {
         SCOPED_TRACE(c.jmeno);
         ProgramovaSlozka slozka;
-        slozka.averzy();
-        slozka.reverz();
+        slozka.standardni();
         c.vyrob(slozka.cestaNastaveni());
-        hlaseni.clear();
-        TForm1 f(slozka.cesta());
-        ASSERT_TRUE(f.spusteno());
-        EXPECT_EQ(f.hra.dat, c.dat);
-        EXPECT_EQ(f.nezapisovat, 1);
-        EXPECT_EQ(hlaseni, QStringList{nelzeZapsat(slozka.cestaNastaveni())});
-        EXPECT_TRUE(c.nedotceno(slozka.cestaNastaveni()));
+        const vyber::Start s = zacni(slozka);
+        ASSERT_TRUE(s.hrat);
+        overStart(c, s.nastaveni.dat, s.nezapisovat, hlaseni, slozka.cestaNastaveni());
     }
+}
+
+TEST_F(Hostile, TheWindowStartsBesideAFolderInTheSettingsFilesPlace)
+{
+    const NeniSoubor c = neniSoubor().front();
+    p.averzy();
+    p.reverz();
+    c.vyrob(p.cestaNastaveni());
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    overStart(c, f.hra.dat, f.nezapisovat, hlaseni, p.cestaNastaveni());
 }
 
 // A face set whose name Windows-1250 has no letters for can be played but not
@@ -272,7 +321,7 @@ TEST_F(Hostile, AFaceSetNameTheSettingsFileCannotHoldIsPlayedButNotSaved)
         QStringLiteral("Nebyly nalezeny zvolené averzy (\"Zmizela\"), a proto byly zvoleny averzy \"%1\".").arg(sada),
         nelzeZapsat(p.cestaNastaveni()),
     }));
-    EXPECT_EQ(f.nezapisovat, 1);
+    EXPECT_TRUE(f.nezapisovat);
     EXPECT_EQ(p.nastaveni(), obsah);
     EXPECT_EQ(f.Image12->obraz.pixel(35, 60), ProgramovaSlozka::barva(QStringLiteral("F")));
 }

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "settings/IniSoubor.h"
+#include "soubor.h"
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -25,48 +26,14 @@ namespace {
 const std::string kSekce = "nastaveni";
 const std::string kStandardni = "Standardní";  // UTF-8, as the game passes it
 
-class SettingsFile : public ::testing::Test {
+class SettingsFile : public NaSouboru {
 protected:
-    void SetUp() override
-    {
-        std::string vzor = (fs::temp_directory_path() / "frndal-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(vzor.data()), nullptr);
-        slozka = vzor;
-        cesta = (slozka / "Frndal.dat").string();
-    }
-
-    void TearDown() override
-    {
-        // Give back the write permissions a test took away, so the folder can go.
-        std::error_code chyba;
-        fs::permissions(slozka, fs::perms::owner_all, fs::perm_options::add, chyba);
-        for (const auto& e : fs::recursive_directory_iterator(slozka, chyba))
-            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, chyba);
-        fs::remove_all(slozka, chyba);
-    }
-
-    void zapis(const std::string& bajty) const
-    {
-        std::ofstream f(cesta, std::ios::binary | std::ios::trunc);
-        f.write(bajty.data(), static_cast<std::streamsize>(bajty.size()));
-        ASSERT_TRUE(f.good());
-    }
-
-    std::string bajty() const
-    {
-        std::ifstream f(cesta, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
-
     std::set<std::string> jmenaVeSlozce() const
     {
         std::set<std::string> jmena;
         for (const auto& e : fs::directory_iterator(slozka)) jmena.insert(e.path().filename().string());
         return jmena;
     }
-
-    fs::path slozka;
-    std::string cesta;
 };
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsNotCreatedByReading)

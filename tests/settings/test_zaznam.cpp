@@ -4,41 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
-
 #include "settings/zaznam.h"
+#include "soubor.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class Zaznam : public ::testing::Test {
-protected:
-    fs::path slozka;
-    std::string cesta;
-
-    void SetUp() override
-    {
-        std::string vzor = (fs::temp_directory_path() / "frndal-zaznam-XXXXXX").string();
-        ASSERT_NE(mkdtemp(vzor.data()), nullptr);
-        slozka = vzor;
-        cesta = (slozka / "Frndal.dat").string();
-    }
-    void TearDown() override { fs::remove_all(slozka); }
-
-    void zapis(const std::string& bajty) const
-    {
-        std::ofstream f(cesta, std::ios::binary | std::ios::trunc);
-        f << bajty;
-    }
-    std::string bajty() const
-    {
-        std::ifstream f(cesta, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
-};
+class Zaznam : public NaSouboru {};
 
 game::Partie hra(int median, int nejlepsi, int hody, int propasene, std::int64_t ms, char vysledek)
 {

@@ -2,7 +2,7 @@
 // clicks, presses keys, pauses, continues and deals, also while the computer
 // lets waiting events run, with the computer's delay changed at random and
 // often set to 0. After every event every card must be accounted for, every
-// pile must be whole and the buttons must show one of the four phases.
+// pile must be whole and the controls must show the phase the game is in.
 //
 // FRNDAL_SOAK_HRY (games, default 3000) and FRNDAL_SOAK_SEMINKO (seed) let a
 // longer or another run be made by hand; a failure names the seed and game.
@@ -21,20 +21,16 @@
 #include <string>
 #include <vector>
 
-#include "game/hra.h"
+#include "../game/zavod.h"
 
 using namespace game;
+using cas::SEKUNDA;
 
 namespace {
-
-constexpr double MS = 1.0 / 86400000.0;
-constexpr double SEKUNDA = 1.0 / 86400.0;
 
 // Delays the settings dialog offers, 0 most often: with it the computer
 // throws chains of cards inside one attempt.
 constexpr int HODIT[] = {0, 0, 0, 1, 5, 40, 200, 700, 1000, 3000};
-
-enum class Faze { Pripravena, Bezi, Zastavena, Dohrana };
 
 struct Porucha {
     std::string text;
@@ -63,10 +59,10 @@ using Pocty = std::array<int, 52>;
 // The window of the game, played by a random player. Every callback of the
 // engine first sorts out what the heap showed last: a stock card moves
 // `pozice` on before anything else happens, a throw never does.
-class Hrac : public game::Okno {
+class Hrac : public zavod::Okno {
 public:
     explicit Hrac(unsigned seminko)
-        : g_(seminko), hra_(*this, [this](int horni) { return nahodne(1, horni); })
+        : g_(std::make_shared<std::mt19937>(seminko)), hra_(*this, zavod::nahoda(g_))
     {
     }
 
@@ -80,7 +76,9 @@ public:
     Souhrn hraj(long long hry)
     {
         novePodminky();
-        hra_.rozdat();   // start-up's first deal
+        hra_.rozdat();   // start-up's first deal, and the controls it shows
+        hra_.label13 = hra_.dat;
+        ukazOvladani();
         zacatekHry();
         kontroluj("start-up");
         while (souhrn_.hry < hry) {
@@ -94,20 +92,18 @@ public:
 private:
     // --- the window, as the engine sees it ---
 
-    double ted() override { return static_cast<double>(ms_) * MS; }
-
     void pumpa() override
     {
         zarad();
         kontroluj("the computer lets events run");
-        ms_ += nahodne(0, 2);   // the pump takes time: with hodit 0 the next attempt may pass
+        ms += nahodne(0, 2);   // the pump takes time: with hodit 0 the next attempt may pass
         if (hloubka_ >= 3 || nahodne(1, 100) > 35)
             return;
         ++hloubka_;
         const int kolik = nahodne(1, 2);
         for (int i = 0; i < kolik; ++i) {
             // Qt delivers the clock's tick here unless this pump runs inside it.
-            if (!vTiku_ && hra_.ovladani.timer1 && nahodne(1, 4) == 1) {
+            if (!vTiku_ && hra_.faze() == Faze::Bezi && nahodne(1, 4) == 1) {
                 tik();
                 kontroluj("a tick inside the pump");
             } else {
@@ -146,7 +142,12 @@ private:
             porucha("pile " + std::to_string(n) + " drawn");
     }
 
-    void ukazOvladani() override { zarad(Po::Zmene); }
+    void ukazOvladani() override
+    {
+        zarad(Po::Zmene);
+        ukazane_ = ovladani(hra_.faze());
+        ukazanyOdpocet_ = hra_.label13;
+    }
 
     void oznam(Vitez v) override
     {
@@ -166,20 +167,20 @@ private:
     {
         constexpr long long NIKDY = std::numeric_limits<long long>::max();
         long long kdyTik = NIKDY;
-        if (hra_.ovladani.timer1) {
+        if (hra_.faze() == Faze::Bezi) {
             // The window's one-shot timer wakes at the earliest due moment,
             // at least a millisecond on and sometimes a little late.
-            const double due = std::ceil(hra_.dalsiTik() / MS - 1e-6);
-            kdyTik = std::max(ms_ + 1, static_cast<long long>(due)) + (nahodne(1, 10) == 1 ? nahodne(1, 3) : 0);
+            const double due = std::ceil(cas::naMs(hra_.dalsiTik()) - 1e-6);
+            kdyTik = std::max(ms + 1, static_cast<long long>(due)) + (nahodne(1, 10) == 1 ? nahodne(1, 3) : 0);
         }
-        const long long kdyHrac = ms_ + (nahodne(1, 8) == 1 ? 0 : nahodne(0, prodleva_));
+        const long long kdyHrac = ms + (nahodne(1, 8) == 1 ? 0 : nahodne(0, prodleva_));
         const long long pocitacPred = souhrn_.hodyPocitace;
         if (kdyTik <= kdyHrac) {
-            ms_ = kdyTik;
+            ms = kdyTik;
             tik();
             kontroluj("a tick");
         } else {
-            ms_ = kdyHrac;
+            ms = kdyHrac;
             akce(false);
         }
         if (souhrn_.hodyPocitace - pocitacPred >= 2)
@@ -197,7 +198,7 @@ private:
     // disabled button or menu item cannot be pressed.
     void akce(bool vPumpe)
     {
-        const Faze f = faze();
+        const Faze f = hra_.faze();
         const int los = nahodne(1, 100);
         std::string co;
         if (f == Faze::Pripravena && los <= 70) {
@@ -305,22 +306,6 @@ private:
         }
     }
 
-    Faze faze()
-    {
-        const Ovladani& o = hra_.ovladani;
-        const bool d = hra_.dohrano == 1;
-        if (o.button1 == START && o.button1Povolen && !o.timer1 && o.button2Povolen && !d)
-            return Faze::Pripravena;
-        if (o.button1 == STOP && o.button1Povolen && o.timer1 && !o.button2Povolen && !d)
-            return Faze::Bezi;
-        if (o.button1 == POKRACOVAT && o.button1Povolen && !o.timer1 && o.button2Povolen && !d)
-            return Faze::Zastavena;
-        if (o.button1 == STOP && !o.button1Povolen && !o.timer1 && o.button2Povolen && d)
-            return Faze::Dohrana;
-        porucha("the controls show no phase");
-        return Faze::Pripravena;
-    }
-
     void kontroluj(const std::string& po)
     {
         zarad();
@@ -378,12 +363,15 @@ private:
             porucha("pozice " + std::to_string(s.pozice));
         if (s.hromada != ukazana_)
             porucha("the heap holds " + s.hromada + " but shows " + ukazana_);
-        if (hra_.hazi > 1 || hra_.dohrano > 1)
-            porucha("a flag is neither 0 nor 1");
+        // The controls show the phase the game is in, and the countdown it holds.
+        const Faze f = hra_.faze();
+        if (ukazane_ != ovladani(f))
+            porucha("the controls show \"" + ukazane_.button1 + "\" of another phase");
+        if (ukazanyOdpocet_ != hra_.label13)
+            porucha("the countdown shows " + std::to_string(ukazanyOdpocet_) + " but holds "
+                    + std::to_string(hra_.label13));
 
         // The phase and the clock agree.
-        const Faze f = faze();
-        const Ovladani& o = hra_.ovladani;
         if ((f == Faze::Pripravena) != s.hromada.empty())
             porucha("the heap is empty exactly in the ready phase, and it is not so");
         if (f == Faze::Bezi) {
@@ -396,10 +384,10 @@ private:
         }
         if (f == Faze::Zastavena && (hra_.posunhodu > 0 || hra_.posunodpoctu > 0))
             porucha("a pause keeps an offset into the future");
-        if ((f == Faze::Bezi || f == Faze::Zastavena) && (o.label13 < 1 || o.label13 > hra_.dat))
-            porucha("the countdown shows " + std::to_string(o.label13));
-        if (f == Faze::Dohrana && o.label13 != hra_.dat)
-            porucha("after a win the countdown shows " + std::to_string(o.label13));
+        if ((f == Faze::Bezi || f == Faze::Zastavena) && (hra_.label13 < 1 || hra_.label13 > hra_.dat))
+            porucha("the countdown shows " + std::to_string(hra_.label13));
+        if (f == Faze::Dohrana && hra_.label13 != hra_.dat)
+            porucha("after a win the countdown shows " + std::to_string(hra_.label13));
         if (f == Faze::Dohrana && !hracVyhral(s) && !pocitacVyhral(s))
             porucha("the game is over but both sides hold cards");
         if (f == Faze::Dohrana && !oznameno_)
@@ -411,11 +399,9 @@ private:
         std::ostringstream z;
         const Stul& s = hra_.stul;
         z << co << "\n  game " << souhrn_.hry << ", event " << souhrn_.udalosti << " (" << posledni_
-          << "), " << ms_ << " ms, dat " << hra_.dat << ", hodit " << hra_.hodit << ", pump depth " << hloubka_
-          << "\n  heap " << s.hromada << ", pozice " << int(s.pozice) << ", Button1 " << hra_.ovladani.button1
-          << (hra_.ovladani.button1Povolen ? "" : " (disabled)") << ", Timer1 " << hra_.ovladani.timer1
-          << ", Button2 " << hra_.ovladani.button2Povolen << ", dohrano " << int(hra_.dohrano)
-          << ", hazi " << int(hra_.hazi) << ", label13 " << hra_.ovladani.label13 << "\n  piles:";
+          << "), " << ms << " ms, dat " << hra_.dat << ", hodit " << hra_.hodit << ", pump depth " << hloubka_
+          << "\n  heap " << s.hromada << ", pozice " << int(s.pozice) << ", phase " << static_cast<int>(hra_.faze())
+          << ", hazi " << hra_.hazi << ", label13 " << hra_.label13 << "\n  piles:";
         for (int strana = 0; strana < 2; ++strana)
             for (int n = 1; n <= 5; ++n) {
                 const Hromadka& p = strana == 0 ? s.pocitac(n) : s.hrac(n);
@@ -428,11 +414,12 @@ private:
         throw Porucha{z.str()};
     }
 
-    int nahodne(int od, int po) { return std::uniform_int_distribution<int>(od, po)(g_); }
+    int nahodne(int od, int po) { return std::uniform_int_distribution<int>(od, po)(*g_); }
 
-    std::mt19937 g_;
+    std::shared_ptr<std::mt19937> g_;
     Hra hra_;
-    long long ms_ = 0;
+    Ovladani ukazane_ = ovladani(Faze::Pripravena);   // what the window last showed
+    int ukazanyOdpocet_ = 0;
     int hloubka_ = 0;
     bool vTiku_ = false;
     std::optional<Ukazana> cekajici_;

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 
+#include "cards/mista.h"
 #include "game/karta.h"
+#include "settings/IniSoubor.h"
 #include "ui/zpravy.h"
 
 namespace {
@@ -92,6 +94,14 @@ void NaSlozce::SetUp()
 void NaSlozce::TearDown()
 {
     zpravy::nahrada = nullptr;
+}
+
+vyber::Start NaSlozce::zacni(const ProgramovaSlozka& slozka)
+{
+    hlaseni.clear();
+    const mista::Mista m = mista::zjisti(slozka.cesta());
+    IniSoubor ini(m.nastaveni.toStdString());
+    return vyber::zacni(m.koreny, ini, [this](const QString& text) { hlaseni << text; });
 }
 
 void NaInstalaci::SetUp()

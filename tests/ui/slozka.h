@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../cards/pomoc.h"
+#include "cards/vyber.h"
 
 class ProgramovaSlozka {
 public:
@@ -23,6 +24,12 @@ public:
     void averzy(const QString& slozka = QStringLiteral("Averzy/Standardní"));
     // A card back's picture file.
     void reverz(const QString& soubor = QStringLiteral("Reverzy/Standardní.bmp"));
+    // Both of them, "Standardní", as a first start finds them.
+    void standardni()
+    {
+        averzy();
+        reverz();
+    }
     // An empty folder or file at a path below the program folder.
     void slozka(const QString& relativni);
     void soubor(const QString& relativni, const QByteArray& obsah = {});
@@ -52,6 +59,10 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
+
+    // Start-up's settings on `slozka` without the window: what the main
+    // window puts in force at start-up, and only its messages in `hlaseni`.
+    vyber::Start zacni(const ProgramovaSlozka& slozka);
 };
 
 // The same as an installed game sees it: the program folder read-only (its

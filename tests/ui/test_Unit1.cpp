@@ -20,12 +20,6 @@ namespace {
 
 class Okno : public NaSlozce {
 protected:
-    void standardni()
-    {
-        p.averzy();
-        p.reverz();
-    }
-
     template <class T>
     static T* prvek(TForm1& f, const char* jmeno)
     {
@@ -44,7 +38,7 @@ const QByteArray STANDARDNI = QByteArray("Standardn\xED");
 
 TEST_F(Okno, AFirstStartWritesTheChosenSetAndBackAndDealsTheTable)
 {
-    standardni();
+    p.standardni();
     TForm1 f(p.cesta());
     ASSERT_TRUE(f.spusteno());
     EXPECT_TRUE(hlaseni.isEmpty()) << hlaseni.join(QLatin1Char('|')).toStdString();
@@ -64,43 +58,25 @@ TEST_F(Okno, AFirstStartWritesTheChosenSetAndBackAndDealsTheTable)
     EXPECT_EQ(prvek<TImage>(f, "Image14")->obraz.pixel(10, 10), ProgramovaSlozka::barvaReverzu());
 }
 
+// The window plays with what start-up read, its countdown shows it, and the
+// names start-up fell back to are in the file.
 TEST_F(Okno, ValuesReadFromTheSettingsFile)
 {
-    struct Pripad {
-        QByteArray soubor;
-        int dat, hodit;
-        int hlaseni;
-    };
-    const Pripad pripady[] = {
-        {"[nastaveni]\r\ndat=7\r\nhodit=250\r\n", 7, 250, 0},
-        {"[NASTAVENI]\r\nDAT = 3\r\nHODIT=0\r\n", 3, 0, 0},
-        {"[nastaveni]\r\ndat=abc\r\n", 5, 1000, 0},
-        {"[nastaveni]\r\ndat=0\r\nhodit=9000\r\n", 1, 9000, 0},   // no countdown below one second
-        {"[nastaveni]\r\ndat=-4\r\n", 1, 1000, 0},
-        {"[nastaveni]\r\naverz=\r\n", 5, 1000, 1},                  // an empty set name counts as missing
-        {"[nastaveni]\r\naverz=Chyb\xED\r\nreverz=Jin\xFD\r\n", 5, 1000, 2},
-    };
-    for (const Pripad& c : pripady) {
-        ProgramovaSlozka slozka;
-        slozka.averzy();
-        slozka.reverz();
-        slozka.nastaveni(c.soubor);
-        hlaseni.clear();
-        TForm1 f(slozka.cesta());
-        ASSERT_TRUE(f.spusteno());
-        EXPECT_EQ(f.hra.dat, c.dat) << c.soubor.toStdString();
-        EXPECT_EQ(f.hra.hodit, c.hodit) << c.soubor.toStdString();
-        EXPECT_EQ(prvek<QLabel>(f, "Label13")->text(), QString::number(c.dat));
-        EXPECT_EQ(hlaseni.size(), c.hlaseni) << c.soubor.toStdString();
-        // The file names the set and back in use, so the message does not come again.
-        EXPECT_TRUE(slozka.nastaveni().contains("averz=" + STANDARDNI + "\r\n"));
-        EXPECT_TRUE(slozka.nastaveni().contains("reverz=" + STANDARDNI + "\r\n"));
-    }
+    p.standardni();
+    p.nastaveni("[nastaveni]\r\ndat=0\r\nhodit=9000\r\naverz=Chyb\xED\r\nreverz=Jin\xFD\r\n");
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    EXPECT_EQ(f.hra.dat, 1);
+    EXPECT_EQ(f.hra.hodit, 9000);
+    EXPECT_EQ(prvek<QLabel>(f, "Label13")->text(), QStringLiteral("1"));
+    EXPECT_EQ(hlaseni.size(), 2);
+    EXPECT_TRUE(p.nastaveni().contains("averz=" + STANDARDNI + "\r\n"));
+    EXPECT_TRUE(p.nastaveni().contains("reverz=" + STANDARDNI + "\r\n"));
 }
 
 TEST_F(Okno, AReadOnlySettingsFileIsToldOnceAndTheGameStarts)
 {
-    standardni();
+    p.standardni();
     const QByteArray obsah = "[nastaveni]\r\ndat=4\r\n";
     p.nastaveni(obsah);
     QFile::setPermissions(p.cestaNastaveni(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -108,7 +84,7 @@ TEST_F(Okno, AReadOnlySettingsFileIsToldOnceAndTheGameStarts)
     ASSERT_TRUE(f.spusteno());
     EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.")
                                        .arg(p.cestaNastaveni())});
-    EXPECT_EQ(f.nezapisovat, 1);
+    EXPECT_TRUE(f.nezapisovat);
     EXPECT_EQ(f.hra.dat, 4);
     EXPECT_EQ(p.nastaveni(), obsah);
 }
@@ -139,7 +115,7 @@ TEST_F(Okno, CardFoldersWrittenInOtherLettersAreFound)
 // pictures must not come from "Averzy" itself or from beside it.
 TEST_F(Okno, AFaceSetThatIsNoNameShowsTheErrorCard)
 {
-    standardni();
+    p.standardni();
     p.averzy(QStringLiteral("Averzy"));
     TForm1 f(p.cesta());
     ASSERT_TRUE(f.spusteno());
@@ -157,7 +133,7 @@ TEST_F(Okno, AFaceSetThatIsNoNameShowsTheErrorCard)
 
 TEST_F(Okno, ThePlayerThrowsWithTheMouseAndTheFiveKeys)
 {
-    standardni();
+    p.standardni();
     TForm1 f(p.cesta());
     ASSERT_TRUE(f.spusteno());
     auto* button1 = prvek<QPushButton>(f, "Button1");
@@ -213,7 +189,7 @@ TEST_F(Okno, ThePlayerThrowsWithTheMouseAndTheFiveKeys)
 
 TEST_F(Okno, TheClockTurnsStockCardsInTheRunningWindow)
 {
-    standardni();
+    p.standardni();
     p.nastaveni("[nastaveni]\r\ndat=1\r\nhodit=5000\r\n");
     TForm1 f(p.cesta());
     ASSERT_TRUE(f.spusteno());
@@ -225,7 +201,7 @@ TEST_F(Okno, TheClockTurnsStockCardsInTheRunningWindow)
 
 TEST_F(Okno, ANewDealAfterAWinMakesTheTableReady)
 {
-    standardni();
+    p.standardni();
     TForm1 f(p.cesta());
     ASSERT_TRUE(f.spusteno());
     f.hra.hodit = 1000000;
@@ -247,6 +223,6 @@ TEST_F(Okno, ANewDealAfterAWinMakesTheTableReady)
     QTest::keyClick(&f, Qt::Key_F2);
     EXPECT_TRUE(button1->isEnabled());
     EXPECT_EQ(button1->text(), QStringLiteral("&Start"));
-    EXPECT_EQ(f.hra.dohrano, 0);
+    EXPECT_FALSE(f.hra.dohrano());
     EXPECT_EQ(f.hra.stul.pozice, 31);
 }

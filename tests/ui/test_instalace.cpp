@@ -81,7 +81,7 @@ TEST_F(Instalace, AFirstStartSavesInThePlayersOwnFileAndMakesTheCardFolders)
     TForm1 f(p.cesta());
     ASSERT_TRUE(f.spusteno());
     EXPECT_TRUE(hlaseni.isEmpty()) << hlaseni.join(u'|').toStdString();
-    EXPECT_EQ(f.nezapisovat, 0);
+    EXPECT_FALSE(f.nezapisovat);
     EXPECT_EQ(obsah(nastaveni()), "[nastaveni]\r\naverz=" + STANDARDNI + "\r\nreverz=" + STANDARDNI + "\r\n");
     EXPECT_FALSE(QFileInfo::exists(p.cestaNastaveni()));
     EXPECT_TRUE(QDir(data() + QStringLiteral("Averzy")).isEmpty());
@@ -176,7 +176,7 @@ TEST_F(Instalace, APlayersFileThatCannotBeWrittenIsToldOnce)
         TForm1 f(p.cesta());
         ASSERT_TRUE(f.spusteno());
         EXPECT_EQ(hlaseni, QStringList{nelzeZapsat(c.soubor)});
-        EXPECT_EQ(f.nezapisovat, 1);
+        EXPECT_TRUE(f.nezapisovat);
         EXPECT_EQ(f.hra.dat, 5);
         EXPECT_FALSE(QFileInfo::exists(p.cestaNastaveni()));
         QFile::setPermissions(p.cesta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -103,3 +103,39 @@ TEST(Vyber, Backs)
         EXPECT_EQ(zpravy, c.zpravy) << c.popis;
     }
 }
+
+class Start : public NaSlozce {};
+
+// The settings a run starts with, from files a player may leave: the values,
+// the messages of the choice of set and back, and their names written back
+// so that the messages do not come again.
+TEST_F(Start, ValuesReadFromTheSettingsFile)
+{
+    struct Pripad {
+        QByteArray soubor;
+        int dat, hodit;
+        int hlaseni;
+    };
+    const Pripad pripady[] = {
+        {"[nastaveni]\r\ndat=7\r\nhodit=250\r\n", 7, 250, 0},
+        {"[NASTAVENI]\r\nDAT = 3\r\nHODIT=0\r\n", 3, 0, 0},
+        {"[nastaveni]\r\ndat=abc\r\n", 5, 1000, 0},
+        {"[nastaveni]\r\ndat=0\r\nhodit=9000\r\n", 1, 9000, 0},   // no countdown below one second
+        {"[nastaveni]\r\ndat=-4\r\n", 1, 1000, 0},
+        {"[nastaveni]\r\naverz=\r\n", 5, 1000, 1},                  // an empty set name counts as missing
+        {"[nastaveni]\r\naverz=Chyb\xED\r\nreverz=Jin\xFD\r\n", 5, 1000, 2},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.soubor.toStdString());
+        ProgramovaSlozka slozka;
+        slozka.standardni();
+        slozka.nastaveni(c.soubor);
+        const vyber::Start s = zacni(slozka);
+        ASSERT_TRUE(s.hrat);
+        EXPECT_EQ(s.nastaveni.dat, c.dat);
+        EXPECT_EQ(s.nastaveni.hodit, c.hodit);
+        EXPECT_EQ(hlaseni.size(), c.hlaseni);
+        EXPECT_TRUE(slozka.nastaveni().contains("averz=Standardn\xED\r\n"));
+        EXPECT_TRUE(slozka.nastaveni().contains("reverz=Standardn\xED\r\n"));
+    }
+}

@@ -1,0 +1,54 @@
+#include "settings/nastaveni.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace nastaveni {
+
+namespace {
+
+// No value can hold a line break, so this default marks a missing key.
+const std::string CHYBI = "\n";
+
+int cislo(const std::string& hodnota, const Cislo& c)
+{
+    return hodnota == CHYBI ? c.vychozi : celeCislo(hodnota).value_or(c.vychozi);
+}
+
+}  // namespace
+
+Nastaveni nacti(const IniSoubor& ini, const std::string& chybiJmeno)
+{
+    const std::vector<std::string> h = ini.ReadStrings(
+        SEKCE, {std::string(DAT.klic), std::string(HODIT.klic), std::string(AVERZ), std::string(REVERZ)}, CHYBI);
+    Nastaveni n;
+    n.dat = cislo(h[0], DAT);
+    n.hodit = cislo(h[1], HODIT);
+    n.averz = h[2] == CHYBI ? chybiJmeno : h[2];
+    n.reverz = h[3] == CHYBI ? chybiJmeno : h[3];
+    return n;
+}
+
+Nastaveni priStartu(const IniSoubor& ini)
+{
+    Nastaveni n = nacti(ini, STANDARDNI);
+    n.dat = std::max(DAT.nejmene, n.dat);
+    return n;
+}
+
+void uloz(IniSoubor& ini, const Zmena& zmena)
+{
+    std::vector<std::pair<std::string, std::string>> hodnoty;
+    if (zmena.dat)
+        hodnoty.emplace_back(DAT.klic, std::to_string(*zmena.dat));
+    if (zmena.hodit)
+        hodnoty.emplace_back(HODIT.klic, std::to_string(*zmena.hodit));
+    if (zmena.averz)
+        hodnoty.emplace_back(AVERZ, *zmena.averz);
+    if (zmena.reverz)
+        hodnoty.emplace_back(REVERZ, *zmena.reverz);
+    ini.WriteStrings(SEKCE, hodnoty);
+}
+
+}  // namespace nastaveni

@@ -1,0 +1,69 @@
+// The game's settings in the settings file: what start-up and the settings
+// dialog read from it in one pass, and a change stored in one write.
+
+#include <gtest/gtest.h>
+
+#include "settings/nastaveni.h"
+#include "soubor.h"
+
+namespace {
+
+class Nastaveni : public NaSouboru {};
+
+}  // namespace
+
+// The dialog reads the file as it is; start-up takes a missing name as
+// "Standardní" and no countdown under one second.
+TEST_F(Nastaveni, WhatStartUpAndTheDialogRead)
+{
+    struct Pripad {
+        const char* jmeno;
+        std::string soubor;   // "" no file
+        nastaveni::Nastaveni dialog, start;
+    };
+    const std::string s = "Standardn\xC3\xAD";   // UTF-8, as the game passes it
+    const Pripad pripady[] = {
+        {"no file", "", {5, 1000, "", ""}, {5, 1000, s, s}},
+        {"all four", "[nastaveni]\r\nreverz=Modr\xFD\r\nhodit=250\r\naverz=Velk\xE9\r\ndat=7\r\n",
+         {7, 250, "Velk\xC3\xA9", "Modr\xC3\xBD"}, {7, 250, "Velk\xC3\xA9", "Modr\xC3\xBD"}},
+        {"out of the dialog's ranges", "[nastaveni]\r\ndat=0\r\nhodit=9000\r\n", {0, 9000, "", ""}, {1, 9000, s, s}},
+        {"below zero", "[nastaveni]\r\ndat=-4\r\nhodit=-1\r\n", {-4, -1, "", ""}, {1, -1, s, s}},
+        {"no whole numbers", "[nastaveni]\r\ndat=abc\r\nhodit=12abc\r\n", {5, 1000, "", ""}, {5, 1000, s, s}},
+        {"empty values", "[nastaveni]\r\ndat=\r\nhodit=\r\naverz=\r\nreverz=\r\n", {5, 1000, "", ""}, {5, 1000, "", ""}},
+        {"another section", "[jine]\r\ndat=7\r\naverz=X\r\n", {5, 1000, "", ""}, {5, 1000, s, s}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        std::filesystem::remove(cesta);
+        if (!p.soubor.empty())
+            zapis(p.soubor);
+        const IniSoubor ini(cesta);
+        EXPECT_EQ(nastaveni::nacti(ini, ""), p.dialog);
+        EXPECT_EQ(nastaveni::priStartu(ini), p.start);
+    }
+}
+
+// Only the keys of a change are written, keys new to the file in one order,
+// and a change the file cannot hold is stored not even in part.
+TEST_F(Nastaveni, AChangeIsStoredWholeOrNotAtAll)
+{
+    IniSoubor ini(cesta);
+    nastaveni::uloz(ini, {.averz = "Velk\xC3\xA9", .reverz = "Modr\xC3\xBD"});
+    EXPECT_EQ(bajty(), "[nastaveni]\r\naverz=Velk\xE9\r\nreverz=Modr\xFD\r\n");
+    nastaveni::uloz(ini, {.hodit = 250});
+    EXPECT_EQ(bajty(), "[nastaveni]\r\naverz=Velk\xE9\r\nreverz=Modr\xFD\r\nhodit=250\r\n");
+
+    const std::string pred = "; moje\r\n[nastaveni]\r\nhodit=700\r\n";
+    zapis(pred);
+    // "Карты" has no letters in Windows-1250.
+    EXPECT_THROW(nastaveni::uloz(ini, {.dat = 3, .hodit = 250, .averz = "\xD0\x9A\xD0\xB0\xD1\x80\xD1\x82\xD1\x8B",
+                                       .reverz = "Modr\xC3\xBD"}),
+                 ChybaZapisu);
+    EXPECT_EQ(bajty(), pred);
+
+    nastaveni::uloz(ini, {.dat = 3, .hodit = 250, .averz = "", .reverz = "x"});
+    EXPECT_EQ(bajty(), "; moje\r\n[nastaveni]\r\nhodit=250\r\ndat=3\r\naverz=\r\nreverz=x\r\n");
+    std::filesystem::remove(cesta);
+    nastaveni::uloz(ini, {.dat = 3, .hodit = 250, .averz = "a", .reverz = "b"});
+    EXPECT_EQ(bajty(), "[nastaveni]\r\ndat=3\r\nhodit=250\r\naverz=a\r\nreverz=b\r\n");
+}
