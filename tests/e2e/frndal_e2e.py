@@ -23,6 +23,9 @@ CASE is one of
     statistics     the player's record: a computer's win stored under
                    [statistika] and shown by F3, then a game won by keys and
                    clicks showing the player's reaction times
+    session        SIGTERM and SIGHUP to a game under way: stored as
+                   unfinished, the usual status; a killed write's temporary
+                   file gone at the next start
     install        `cmake --install BUILD_DIR` into an empty prefix, the desktop
                    entry validated, the installed game started by name and
                    played, and started again with a settings file it cannot write
@@ -1513,6 +1516,36 @@ def statistics_picture(s, out):
     save_png(s, w, os.path.join(out, "statistiky.png"))
 
 
+def case_session(s):
+    """A shutdown or a logout (SIGTERM, SIGHUP) ends the game as closing its
+    window does: the game under way stored as unfinished, the usual status.
+    Before that, a write killed in the middle of an earlier run leaves nothing
+    behind once the game has started again."""
+    for name in ("SIGTERM", "SIGHUP"):
+        folder = s.program_copy(f"frndal-{name}", hodit=600000, dat=1)
+        ended = subprocess.Popen(["true"])
+        ended.wait()
+        stray = os.path.join(folder, f"Frndal.dat.tmp{ended.pid}-0")
+        other = os.path.join(folder, f"Frndal.dat.tmp{ended.pid}-0.bak")
+        for path in (stray, other):
+            with open(path, "wb") as f:
+                f.write(b"[nastaveni]\r\n")
+        g = s.game(folder).start()
+        check(not os.path.exists(stray), f"the killed write's {os.path.basename(stray)} is still there")
+        check(os.path.exists(other), f"{os.path.basename(other)}, no temporary file of the game's, was removed")
+
+        step(f"{name} to a game under way")
+        press_start(g)
+        g.process.send_signal(getattr(signal, name))
+        status = g.wait_exit()
+        check(status == 0, f"{name} ended the game with status {status}")
+        values = read_section(folder, "statistika")
+        check(values.get("nedohrano") == "1" and values.get("odehrano") == "0",
+              f"[statistika] after {name}: {values}")
+        check(re.fullmatch(r"-?\d+;-?\d+;\d+;\d+;\d+;n", values.get("hra1", "")),
+              f"the unfinished game's figures: {values.get('hra1')}")
+
+
 CASES = {
     "controls": case_controls,
     "windows": case_windows,
@@ -1520,6 +1553,7 @@ CASES = {
     "computer_wins": case_computer_wins,
     "scale": case_scale,
     "statistics": case_statistics,
+    "session": case_session,
 }
 
 
