@@ -23,6 +23,8 @@ CASE is one of
     statistics     the player's record: a computer's win stored under
                    [statistika] and shown by F3, then a game won by keys and
                    clicks showing the player's reaction times
+    layout         the Russian layout: the keys in the places of H, J, K, L
+                   and right of L throw from the five piles
     session        SIGTERM and SIGHUP to a game under way: stored as
                    unfinished, the usual status; a killed write's temporary
                    file gone at the next start
@@ -656,6 +658,17 @@ def check_restacked(t):
     check(not (0 in sizes and max(sizes) >= 2), f"an empty pile was left while another held two cards: {t}")
 
 
+def deal_anew(g, t):
+    """Out of cards, or stuck with piles that seldom fit: pause, deal anew by F2
+    and start."""
+    if t.player_cards() > 0:
+        g.key("space")
+        time.sleep(0.2)
+    g.key("F2")
+    g.wait_table("a fresh deal after F2", fresh_deal, 10)
+    press_start(g)
+
+
 def key_for(column, alternate=False):
     if column == 4 and alternate:
         return U_KEYCODE
@@ -704,13 +717,7 @@ def case_controls(s):
             time.sleep(0.03)
             continue
         if time.monotonic() - last_progress > 25 or t.player_cards() == 0:
-            # Out of cards, or stuck with piles that seldom fit: pause, and deal anew by F2.
-            if t.player_cards() > 0:
-                g.key("space")
-                time.sleep(0.2)
-            g.key("F2")
-            g.wait_table("a fresh deal after F2", fresh_deal, 10)
-            press_start(g)
+            deal_anew(g, t)
             deals += 1
             last_progress = time.monotonic()
             continue
@@ -1516,6 +1523,44 @@ def statistics_picture(s, out):
     save_png(s, w, os.path.join(out, "statistiky.png"))
 
 
+def case_layout(s):
+    """On the Russian layout the keys in the places of H, J, K, L and the key
+    right of L (typing "р о л д ж") throw from the five piles."""
+    s.x.run("setxkbmap", "ru")
+    keymap = s.x.run("xkbcomp", "-xkb", s.x.display, "-")
+    check(re.search(r"key <AC06>\s*\{[^}]*Cyrillic_er", keymap), "setxkbmap ru did not put \"р\" in the place of H")
+    folder = s.program_copy(hodit=600000, dat=1)   # the computer never throws here
+    g = s.game(folder).start()
+    press_start(g)
+    # Sent by their keycodes: in the places of H, J, K, L and right of L.
+    pending = {str(43 + c): c for c in range(5)}
+    deadline = time.monotonic() + 180
+    last_progress = time.monotonic()
+    while pending:
+        check(time.monotonic() < deadline, f"keycodes that never threw: {sorted(pending)}")
+        if g.message_boxes():
+            g.close_message()   # the player won: deal anew below
+        t = g.table()
+        if not t or not t.readable():
+            time.sleep(0.03)
+            continue
+        if time.monotonic() - last_progress > 25 or t.player_cards() == 0:
+            deal_anew(g, t)
+            last_progress = time.monotonic()
+            continue
+        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
+        ways = sorted(k for k, c in pending.items() if c in fitting) or [str(43 + c) for c in fitting[:1]]
+        if not ways:
+            time.sleep(0.03)
+            continue
+        key = ways[0]
+        column = int(key) - 43
+        if throw(g, t, column, key) is not None:
+            step(f"keycode {key} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
+            pending.pop(key, None)
+            last_progress = time.monotonic()
+
+
 def case_session(s):
     """A shutdown or a logout (SIGTERM, SIGHUP) ends the game as closing its
     window does: the game under way stored as unfinished, the usual status.
@@ -1554,6 +1599,7 @@ CASES = {
     "scale": case_scale,
     "statistics": case_statistics,
     "session": case_session,
+    "layout": case_layout,
 }
 
 
