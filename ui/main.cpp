@@ -14,6 +14,8 @@ int main(int argc, char** argv)
 {
     prostredi::celeMeritko();
     QApplication app(argc, argv);
+    // The main window's outer size at factor 1, frame included.
+    prostredi::vejdiSe(QSize(417, 436));
     prostredi::cestina(app);
     QApplication::setApplicationName(QStringLiteral("Frndal"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -33,8 +33,10 @@ CASE is one of
                    played, and started again with a settings file it cannot write
     installed      the same prefix made read-only: settings and the player's own
                    face set and back in the XDG folders of a scratch home
-    scale          the table at the fractional scales 1.5 and 1.25: each card
-                   pixel an equal square block of 2 x 2, or 1 x 1
+    scale          the table at the fractional scales 1.5 and 1.25 and at 3:
+                   each card pixel an equal square block of 2 x 2, 1 x 1, 3 x 3
+    scale_laptop   a scale of 1.5 or 2 on a 1366 x 768 screen: the table at 1,
+                   the whole window on the screen
     package        the Debian package made by CPack from BUILD_DIR, checked
                    without installing it: its fields and file list, lintian,
                    the desktop entry and the metainfo; then unpacked into a
@@ -1182,37 +1184,52 @@ def installed_play(s, lib, bin_dir):
 def case_scale(s):
     """A desktop at 1.5 gets the table at twice its size, at 1.25 at its own;
     either way every pixel of a card picture is an equal square block."""
-    face = read_picture(os.path.join(s.program, "Averzy", FACES, "F.bmp"))
     # QT_FONT_DPI stands for the desktop's own setting: a screen of 144 dots
     # per inch is a scale of 1.5, which Qt rounds as the game asks it to.
     for variable, value, factor in (("QT_SCALE_FACTOR", "1.5", 2), ("QT_SCREEN_SCALE_FACTORS", "1.25", 1),
-                                    ("QT_SCREEN_SCALE_FACTORS", "1.5", 2), ("QT_FONT_DPI", "144", 2)):
-        step(f"{variable}={value}")
-        folder = s.program_copy(f"frndal-{len(s.games)}")
-        g = s.game(folder, env={variable: value})
-        g.launch()
-        g.main = wait_for("the \"Frndal\" window", lambda: g.window("Frndal"), 30)
-        x, y, width, height = g.geometry(g.main)
-        check(width == 409 * factor, f"the table is {width} pixels wide, not {409 * factor}")
+                                    ("QT_SCREEN_SCALE_FACTORS", "1.5", 2), ("QT_FONT_DPI", "144", 2),
+                                    ("QT_SCALE_FACTOR", "3", 3)):
+        check_scale(s, variable, value, factor)
 
-        def heap_block():
-            pic = s.x.shot(g.main)
-            if not pic:
-                return None
-            # The heap lies on the table's bottom edge's grid: the client area
-            # ends with the window, the heap 146 + 96 + ... rows above it.
-            top = pic.height - 390 * factor
-            hx, hy = HEAP[0] * factor, top + HEAP[1] * factor
-            for cy in range(CARD_H):
-                for cx in range(CARD_W):
-                    want = face.pixel(cx, cy)
-                    for j in range(factor):
-                        for i in range(factor):
-                            if pic.pixel(hx + cx * factor + i, hy + cy * factor + j) != want:
-                                return None
-            return True
-        wait_for(f"the empty heap drawn in {factor} x {factor} blocks of F.bmp", heap_block, 15)
-        end_process(g.process)
+
+def case_scale_laptop(s):
+    """On a laptop's 1366 x 768 a table at twice its size would not fit: a
+    desktop at 1.5 or 2 plays at 1, the whole window on the screen."""
+    for variable, value in (("QT_SCALE_FACTOR", "1.5"), ("QT_SCALE_FACTOR", "2"), ("QT_FONT_DPI", "144")):
+        check_scale(s, variable, value, 1)
+
+
+def check_scale(s, variable, value, factor):
+    step(f"{variable}={value}")
+    face = read_picture(os.path.join(s.program, "Averzy", FACES, "F.bmp"))
+    folder = s.program_copy(f"frndal-{len(s.games)}")
+    g = s.game(folder, env={variable: value})
+    g.launch()
+    g.main = wait_for("the \"Frndal\" window", lambda: g.window("Frndal"), 30)
+    x, y, width, height = g.geometry(g.main)
+    check(width == 409 * factor, f"the table is {width} pixels wide, not {409 * factor}")
+    screen_w, screen_h = (int(n) for n in s.x.run("xdotool", "getdisplaygeometry").split())
+    check(x >= 0 and y >= 0 and x + width <= screen_w and y + height <= screen_h,
+          f"the window at {x},{y} of {width} x {height} is not whole on the {screen_w} x {screen_h} screen")
+
+    def heap_block():
+        pic = s.x.shot(g.main)
+        if not pic:
+            return None
+        # The heap lies on the table's bottom edge's grid: the client area
+        # ends with the window, the heap 146 + 96 + ... rows above it.
+        top = pic.height - 390 * factor
+        hx, hy = HEAP[0] * factor, top + HEAP[1] * factor
+        for cy in range(CARD_H):
+            for cx in range(CARD_W):
+                want = face.pixel(cx, cy)
+                for j in range(factor):
+                    for i in range(factor):
+                        if pic.pixel(hx + cx * factor + i, hy + cy * factor + j) != want:
+                            return None
+        return True
+    wait_for(f"the empty heap drawn in {factor} x {factor} blocks of F.bmp", heap_block, 15)
+    end_process(g.process)
 
 
 def read_picture(path):
@@ -1597,6 +1614,7 @@ CASES = {
     "player_wins": case_player_wins,
     "computer_wins": case_computer_wins,
     "scale": case_scale,
+    "scale_laptop": case_scale_laptop,
     "statistics": case_statistics,
     "session": case_session,
     "layout": case_layout,
@@ -1617,8 +1635,10 @@ def main(argv):
     build = args[2] if len(args) > 2 else None
     started = time.monotonic()
     try:
-        # The table at twice its size needs a larger screen.
-        with Session(program, "2048x1536x24" if case == "scale" else "1024x768x24") as s:
+        # The table at three times its size needs a larger screen, and a
+        # laptop's is smaller.
+        screen = {"scale": "2048x1536x24", "scale_laptop": "1366x768x24"}.get(case, "1024x768x24")
+        with Session(program, screen) as s:
             if case == "install":
                 case_install(s, build)
             elif case == "installed":
