@@ -671,6 +671,36 @@ def deal_anew(g, t):
     press_start(g)
 
 
+def play_rounds(g, finished, act, seconds, unfinished):
+    """Reads the table round by round until finished(): closes the message of
+    a win, deals anew when out of cards or stuck for 25 s, and otherwise hands
+    the table and the columns whose card fits to act, which tells whether it
+    moved the game on. Fails with unfinished() after `seconds`. Gives the
+    number of deals."""
+    deadline = time.monotonic() + seconds
+    deals = 1
+    last_progress = time.monotonic()
+    while not finished():
+        check(time.monotonic() < deadline, unfinished())
+        if g.message_boxes():
+            g.close_message()   # the player won: a deal anew follows
+        t = g.table()
+        if not t or not t.readable():
+            time.sleep(0.03)
+            continue
+        if time.monotonic() - last_progress > 25 or t.player_cards() == 0:
+            deal_anew(g, t)
+            deals += 1
+            last_progress = time.monotonic()
+            continue
+        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
+        if not fitting:
+            time.sleep(0.03)
+        elif act(t, fitting):
+            last_progress = time.monotonic()
+    return deals
+
+
 def key_for(column, alternate=False):
     if column == 4 and alternate:
         return U_KEYCODE
@@ -705,46 +735,28 @@ def case_controls(s):
     step("every pile key and a click on every pile, each onto a card it fits")
     pending = {("h", 0), ("j", 1), ("k", 2), ("l", 3), ("uring", 4), (U_KEYCODE, 4)}
     pending |= {("click", c) for c in range(5)}
-    paused_checked = False
-    stray_checked = False
-    deadline = time.monotonic() + 240
-    deals = 1
-    last_progress = time.monotonic()
-    while pending or not stray_checked:
-        check(time.monotonic() < deadline, f"not every pile key and click could be tried: {sorted(pending)}")
-        if g.message_boxes():
-            g.close_message()   # the player won before every way of throwing was tried
-        t = g.table()
-        if not t or not t.readable():
-            time.sleep(0.03)
-            continue
-        if time.monotonic() - last_progress > 25 or t.player_cards() == 0:
-            deal_anew(g, t)
-            deals += 1
-            last_progress = time.monotonic()
-            continue
-        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
-        if not fitting:
-            time.sleep(0.03)
-            continue
-        if not paused_checked:
-            paused_checked = check_pause(g)
-            continue
-        if not stray_checked and 4 in fitting:
-            stray_checked = check_stray_keys(g, t)
-            continue
-        ways = [w for w in pending if w[1] in fitting]
-        if not ways:
-            # Throw anyway when nothing new fits here, so that the piles move on.
-            ways = [(key_for(fitting[0]), fitting[0])]
+    checked = {"pause": False, "stray": False}
+
+    def act(t, fitting):
+        if not checked["pause"]:
+            checked["pause"] = check_pause(g)
+            return False
+        if not checked["stray"] and 4 in fitting:
+            checked["stray"] = check_stray_keys(g, t)
+            return False
+        # Throw anyway when nothing new fits here, so that the piles move on.
+        ways = [w for w in pending if w[1] in fitting] or [(key_for(fitting[0]), fitting[0])]
         method, column = sorted(ways)[0]
         u = throw(g, t, column, method)
-        if u is not None:
-            step(f"{method} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
-            pending.discard((method, column))
-            last_progress = time.monotonic()
-            if u is not WON:
-                check_restacked(u)
+        if u is None:
+            return False
+        step(f"{method} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
+        pending.discard((method, column))
+        if u is not WON:
+            check_restacked(u)
+        return True
+    deals = play_rounds(g, lambda: not pending and checked["stray"], act, 240,
+                        lambda: f"not every pile key and click could be tried: {sorted(pending)}")
 
     step("a pause, F2 deals anew, and the menu's Start (by the mouse) starts the game")
     if g.message_boxes():
@@ -1551,31 +1563,17 @@ def case_layout(s):
     press_start(g)
     # Sent by their keycodes: in the places of H, J, K, L and right of L.
     pending = {str(43 + c): c for c in range(5)}
-    deadline = time.monotonic() + 180
-    last_progress = time.monotonic()
-    while pending:
-        check(time.monotonic() < deadline, f"keycodes that never threw: {sorted(pending)}")
-        if g.message_boxes():
-            g.close_message()   # the player won: deal anew below
-        t = g.table()
-        if not t or not t.readable():
-            time.sleep(0.03)
-            continue
-        if time.monotonic() - last_progress > 25 or t.player_cards() == 0:
-            deal_anew(g, t)
-            last_progress = time.monotonic()
-            continue
-        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
-        ways = sorted(k for k, c in pending.items() if c in fitting) or [str(43 + c) for c in fitting[:1]]
-        if not ways:
-            time.sleep(0.03)
-            continue
-        key = ways[0]
-        column = int(key) - 43
-        if throw(g, t, column, key) is not None:
-            step(f"keycode {key} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
-            pending.pop(key, None)
-            last_progress = time.monotonic()
+
+    def act(t, fitting):
+        # Throw anyway when no key still to try fits, so that the piles move on.
+        key = sorted(k for k, c in pending.items() if c in fitting)[:1] or [str(43 + fitting[0])]
+        column = int(key[0]) - 43
+        if throw(g, t, column, key[0]) is None:
+            return False
+        step(f"keycode {key[0]} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
+        pending.pop(key[0], None)
+        return True
+    play_rounds(g, lambda: not pending, act, 180, lambda: f"keycodes that never threw: {sorted(pending)}")
 
 
 def case_session(s):

@@ -4,9 +4,13 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
+#include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+
+#include "settings/zamek.h"
 
 // A child process running `prace` (its exit status 0 when it returns true),
 // started when the parent calls pust(), waited for at most a minute.
@@ -61,3 +65,28 @@ private:
     int start_ = -1;
     int status_ = -1;
 };
+
+// Another copy writing the settings file `cesta`: it takes the file's lock,
+// holds it for `doba`, then runs `potom` while it still holds it. Returns
+// once the lock is held; nothing when it could not be had.
+inline std::unique_ptr<Potomek> drziZamek(const std::string& cesta, std::chrono::milliseconds doba,
+                                          const std::function<bool()>& potom = [] { return true; })
+{
+    int zamceno[2];
+    if (::pipe(zamceno) != 0)
+        return nullptr;
+    auto p = std::make_unique<Potomek>([&] {
+        ini::Zamek z(cesta, std::chrono::milliseconds(0));
+        (void)!::write(zamceno[1], z.zamceno() ? "1" : "0", 1);
+        std::this_thread::sleep_for(doba);
+        return potom();
+    });
+    ::close(zamceno[1]);   // a child that dies before it writes ends the read below
+    p->pust();
+    char c = 0;
+    const bool ok = ::read(zamceno[0], &c, 1) == 1 && c == '1';
+    ::close(zamceno[0]);
+    if (!ok)
+        return nullptr;
+    return p;
+}

@@ -9,7 +9,6 @@
 #include <thread>
 
 #include "settings/IniSoubor.h"
-#include "settings/zamek.h"
 #include "tests/settings/potomek.h"
 #include "tests/settings/slozka.h"
 
@@ -92,23 +91,11 @@ TEST_F(SettingsFile, NothingGoesWhileAnotherCopyWrites)
     zapis("[nastaveni]\r\n");
     const std::string zbytek = "Frndal.dat.tmp" + std::to_string(konciciProces()) + "-0";
     std::ofstream(slozka / zbytek) << "x";
-    int zamceno[2];
-    ASSERT_EQ(::pipe(zamceno), 0);
-    Potomek pise([&] {
-        ini::Zamek z(cesta, 0ms);
-        (void)!::write(zamceno[1], z.zamceno() ? "1" : "0", 1);
-        std::this_thread::sleep_for(60s);
-        return true;
-    });
-    pise.pust();
-    char c = 0;
-    ASSERT_EQ(::read(zamceno[0], &c, 1), 1);
-    ASSERT_EQ(c, '1');
+    const auto pise = drziZamek(cesta, 60s);
+    ASSERT_TRUE(pise);
 
     IniSoubor(cesta).uklid();
     EXPECT_TRUE(fs::exists(slozka / zbytek));
-    ::close(zamceno[0]);
-    ::close(zamceno[1]);
 }
 
 }  // namespace

@@ -77,29 +77,18 @@ TEST_F(SettingsFile, TwoCopiesWritingAtOnceLoseNoKey)
 TEST_F(SettingsFile, AWriteWaitsForALiveCopysLockAndReadsWhatItWrote)
 {
     zapis("[nastaveni]\r\ndat=1\r\n");
-    int zamceno[2];
-    ASSERT_EQ(::pipe(zamceno), 0);
-    Potomek drzitel([&] {
-        ini::Zamek z(cesta, 0ms);
-        (void)!::write(zamceno[1], z.zamceno() ? "1" : "0", 1);
-        // Long enough that the parent's write surely came while it was held.
-        std::this_thread::sleep_for(300ms);
-        return ini::nahrad(cesta, "[nastaveni]\r\ndat=1\r\ndite=1\r\n");
-    });
-    drzitel.pust();
-    char c = 0;
-    ASSERT_EQ(::read(zamceno[0], &c, 1), 1);
-    ASSERT_EQ(c, '1');
+    // Held long enough that the parent's write surely comes meanwhile.
+    const auto drzitel =
+        drziZamek(cesta, 300ms, [&] { return ini::nahrad(cesta, "[nastaveni]\r\ndat=1\r\ndite=1\r\n"); });
+    ASSERT_TRUE(drzitel);
 
     // Reading never waits for the lock.
     EXPECT_EQ(IniSoubor(cesta).ReadInteger(kSekce, "dat", 5), 1);
     EXPECT_FALSE(ini::Zamek(cesta, 50ms).zamceno());
 
     IniSoubor(cesta).WriteString(kSekce, "rodic", "1");
-    EXPECT_EQ(drzitel.cekej(), 0);
+    EXPECT_EQ(drzitel->cekej(), 0);
     EXPECT_EQ(bajty(), "[nastaveni]\r\ndat=1\r\ndite=1\r\nrodic=1\r\n");
-    ::close(zamceno[0]);
-    ::close(zamceno[1]);
 }
 
 // A copy killed while it holds the lock leaves its lock file behind; the
@@ -108,19 +97,10 @@ TEST_F(SettingsFile, AWriteWaitsForALiveCopysLockAndReadsWhatItWrote)
 TEST_F(SettingsFile, ALockOfAKilledCopyNeverBlocks)
 {
     zapis("[nastaveni]\r\ndat=1\r\n");
-    int zamceno[2];
-    ASSERT_EQ(::pipe(zamceno), 0);
-    Potomek drzitel([&] {
-        ini::Zamek z(cesta, 0ms);
-        (void)!::write(zamceno[1], "1", 1);
-        std::this_thread::sleep_for(60s);
-        return false;
-    });
-    drzitel.pust();
-    char c = 0;
-    ASSERT_EQ(::read(zamceno[0], &c, 1), 1);
-    ::kill(drzitel.pid(), SIGKILL);
-    EXPECT_EQ(drzitel.cekej(), 128 + SIGKILL);
+    const auto drzitel = drziZamek(cesta, 60s);
+    ASSERT_TRUE(drzitel);
+    ::kill(drzitel->pid(), SIGKILL);
+    EXPECT_EQ(drzitel->cekej(), 128 + SIGKILL);
     EXPECT_TRUE(fs::exists(cesta + ".lock"));
 
     EXPECT_TRUE(ini::Zamek(cesta, 0ms).zamceno());
@@ -128,8 +108,6 @@ TEST_F(SettingsFile, ALockOfAKilledCopyNeverBlocks)
     IniSoubor(cesta).WriteString(kSekce, "dat", "2");
     EXPECT_EQ(bajty(), "[nastaveni]\r\ndat=2\r\n");
     EXPECT_EQ(jmenaVeSlozce(), std::set<std::string>{"Frndal.dat"});
-    ::close(zamceno[0]);
-    ::close(zamceno[1]);
 }
 
 }  // namespace
