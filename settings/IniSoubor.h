@@ -40,9 +40,11 @@ public:
     // A failure (a file without write permission, a folder that cannot be
     // written, a full disk, another copy's write holding the lock for longer
     // than any write takes) throws ChybaZapisu("Unable to write to " +
-    // FileName()) and leaves the old file as it was. So does a text that cannot be stored as it
-    // is: a character Windows-1250 lacks, a line break or a NUL. Values whose
-    // outer blanks or quotation marks reading would drop are written quoted.
+    // FileName()) and leaves the old file as it was. So does a text that
+    // cannot be stored as it is: a character Windows-1250 lacks, a line break
+    // or a NUL. Values whose outer blanks or quotation marks reading would
+    // drop are written quoted. A write after which every key would read as it
+    // already does leaves the file untouched.
     void WriteInteger(const std::string& sekce, const std::string& klic, int hodnota);
     void WriteString(const std::string& sekce, const std::string& klic,
                      const std::string& hodnota);
