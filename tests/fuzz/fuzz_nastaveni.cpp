@@ -155,6 +155,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     over(ini.ReadString(sekce, klic, "\n") == hodnota, "the written value does not read back");
     const std::optional<int> n = cislo(hodnota);
     over(ini.ReadInteger(sekce, klic, 12345) == (n ? *n : 12345), "the written number does not read back");
+    // A key that already read so is not written at all.
+    if (predtim == hodnota) {
+        over(potom == obsah, "a write that changed nothing rewrote the file");
+        return 0;
+    }
 
     // Every line ends in CR LF, the last one too.
     for (size_t i = potom.find('\n'); i != std::string::npos; i = potom.find('\n', i + 1))
