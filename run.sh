@@ -14,7 +14,7 @@ BUILD=${FRNDAL_BUILD:-build}
 # Debian packages the game, its build and its tests need.
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
   libjpeg-dev fonts-liberation qt6-translations-l10n
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick

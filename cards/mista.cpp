@@ -4,10 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QStandardPaths>
 
+#include <cerrno>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace mista {
 
@@ -21,13 +23,14 @@ QString sLomitkem(const QString& slozka)
     return slozka.endsWith(u'/') ? slozka : slozka + u'/';
 }
 
-QString zaklad(QStandardPaths::StandardLocation typ, const QString& podDomovem)
+QString zaklad(const char* promenna, const QString& podDomovem)
 {
-    const QString s = QStandardPaths::writableLocation(typ);
+    const QString s = qEnvironmentVariable(promenna);
     const QFileInfo f(s);
     if (!s.isEmpty() && QDir::isAbsolutePath(s) && (!f.exists() || f.isDir()))
         return QDir::cleanPath(s);
-    return QDir::homePath() + u'/' + podDomovem;
+    const QString d = domov();
+    return (d == QLatin1String("/") ? d : d + u'/') + podDomovem;
 }
 
 // The card folder `jmeno` of each root, as the game finds it there.
@@ -69,14 +72,37 @@ bool lzePsat(const QString& slozka)
     return ::stat(c.constData(), &st) == 0 && (st.st_mode & S_IWUSR) && ::access(c.constData(), W_OK) == 0;
 }
 
+QString domov()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (QDir::isAbsolutePath(home))
+        return QDir::cleanPath(home);
+    // As GLib does: the home the password database gives the user.
+    long delka = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buf(delka > 0 ? static_cast<size_t>(delka) : 16384);
+    for (int pokus = 0; pokus < 8; ++pokus) {
+        struct passwd pw {};
+        struct passwd* nalez = nullptr;
+        const int chyba = ::getpwuid_r(::getuid(), &pw, buf.data(), buf.size(), &nalez);
+        if (chyba == ERANGE) {
+            buf.resize(buf.size() * 2);
+            continue;
+        }
+        if (chyba == 0 && nalez && nalez->pw_dir && nalez->pw_dir[0] == '/')
+            return QDir::cleanPath(QFile::decodeName(nalez->pw_dir));
+        break;
+    }
+    return QStringLiteral("/");
+}
+
 QString konfigurace()
 {
-    return zaklad(QStandardPaths::GenericConfigLocation, QStringLiteral(".config"));
+    return zaklad("XDG_CONFIG_HOME", QStringLiteral(".config"));
 }
 
 QString data()
 {
-    return zaklad(QStandardPaths::GenericDataLocation, QStringLiteral(".local/share"));
+    return zaklad("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 
 Mista zjisti(const QString& program)

@@ -35,8 +35,13 @@ Mista zjisti(const QString& program);
 // is set (a folder root may write but marked read-only counts as read-only).
 bool lzePsat(const QString& slozka);
 
+// The player's home: $HOME when it holds an absolute path, else (unset,
+// empty, relative) the home the password database gives, as GLib takes it;
+// "/" when even that has none.
+QString domov();
+
 // The XDG base folders: the variable when it holds an absolute path that is
-// no file, else the default below $HOME (".config", ".local/share").
+// no file, else the default below the home (".config", ".local/share").
 QString konfigurace();
 QString data();
 

@@ -33,12 +33,12 @@ struct Partie {
 struct Souhrn {
     static constexpr std::size_t POSLEDNICH = 50;
 
-    int odehrano = 0;        // games that a side won
-    int vyhral = 0;          // won by the player
-    int prohral = 0;         // won by the computer
-    int nedohrano = 0;       // started, then dealt anew or left by Konec before a win
-    int serie = 0;           // the player's current run of wins
-    int nejdelsiSerie = 0;   // the longest run of wins
+    std::int64_t odehrano = 0;        // games that a side won
+    std::int64_t vyhral = 0;          // won by the player
+    std::int64_t prohral = 0;         // won by the computer
+    std::int64_t nedohrano = 0;       // started, then dealt anew or left by Konec before a win
+    std::int64_t serie = 0;           // the player's current run of wins
+    std::int64_t nejdelsiSerie = 0;   // the longest run of wins
     int nejlepsi = -1;       // the fastest reaction ever timed, ms; -1 none yet
     std::deque<Partie> posledni;   // the last games, the oldest first
 

@@ -24,8 +24,10 @@ asan() {
   cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRNDAL_SANITIZE=ON >/dev/null
   cmake --build build-asan -j"$JOBS"
   # The end-to-end tests drive a real X server and are slow enough under the
-  # sanitizers to be left to the plain run.
+  # sanitizers to be left to the plain run, all but one: the whole game in an
+  # X server, ended as a session ends, whose exit the leak checker judges.
   ctest --test-dir build-asan --output-on-failure -j"$JOBS" --timeout 900 -LE e2e
+  ctest --test-dir build-asan --output-on-failure --timeout 300 -R '^e2e_session$'
 }
 
 fuzz() {

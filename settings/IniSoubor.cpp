@@ -25,6 +25,36 @@ std::optional<std::string> hodnotaVSouboru(const std::string& soubor, const std:
     return std::string(*hodnota);
 }
 
+// The values of `klice` in section `sekce` of `obsah`, in UTF-8, in one pass;
+// nothing for a key that is not there or a name the file cannot hold.
+std::vector<std::optional<std::string>> hodnotyKlicu(const std::string& obsah, const std::string& sekce,
+                                                     const std::vector<std::string>& klice)
+{
+    std::vector<std::optional<std::string>> hodnoty(klice.size());
+    std::optional<std::string> s = ini::doCp1250(sekce);
+    if (!s) return hodnoty;
+    std::vector<std::optional<std::string>> k;
+    for (const std::string& klic : klice)
+        k.push_back(ini::doCp1250(klic));
+    std::vector<std::string_view> hledane;
+    for (const std::optional<std::string>& klic : k)
+        hledane.push_back(klic ? std::string_view(*klic) : std::string_view());
+    const std::vector<std::optional<std::string_view>> nalezene = ini::najdi(obsah, *s, hledane);
+    for (std::size_t i = 0; i < klice.size(); ++i)
+        if (k[i] && nalezene[i]) hodnoty[i] = ini::zCp1250(*nalezene[i]);
+    return hodnoty;
+}
+
+// What the file is to hold; nothing when it already reads as the changes
+// would leave it, so that a write that changes nothing (as start-up's, of
+// the names in play, mostly are) costs no rewrite of a large file.
+std::optional<std::string> novyObsah(const std::string& obsah, const std::string& sekce,
+                                     const std::vector<ini::Zmena>& zmeny)
+{
+    if (ini::plati(obsah, sekce, zmeny)) return std::nullopt;
+    return ini::nastav(obsah, sekce, zmeny);
+}
+
 }  // namespace
 
 std::optional<int> celeCislo(std::string_view text)
@@ -61,25 +91,16 @@ std::string IniSoubor::ReadString(const std::string& sekce, const std::string& k
 std::vector<std::string> IniSoubor::ReadStrings(const std::string& sekce, const std::vector<std::string>& klice,
                                                 const std::string& def) const
 {
-    std::vector<std::string> hodnoty(klice.size(), def);
     try {
-        std::optional<std::string> s = ini::doCp1250(sekce);
-        std::optional<std::string> obsah = s ? ini::precti(soubor_) : std::nullopt;
-        if (!obsah) return hodnoty;
-        // A key the file cannot hold is not in it.
-        std::vector<std::optional<std::string>> k;
-        for (const std::string& klic : klice)
-            k.push_back(ini::doCp1250(klic));
-        std::vector<std::string_view> hledane;
-        for (const std::optional<std::string>& klic : k)
-            hledane.push_back(klic ? std::string_view(*klic) : std::string_view());
-        const std::vector<std::optional<std::string_view>> nalezene = ini::najdi(*obsah, *s, hledane);
-        for (std::size_t i = 0; i < klice.size(); ++i)
-            if (k[i] && nalezene[i]) hodnoty[i] = ini::zCp1250(*nalezene[i]);
+        std::optional<std::string> obsah = ini::precti(soubor_);
+        if (!obsah) return std::vector<std::string>(klice.size(), def);
+        std::vector<std::string> hodnoty;
+        for (std::optional<std::string>& h : hodnotyKlicu(*obsah, sekce, klice))
+            hodnoty.push_back(h ? std::move(*h) : def);
+        return hodnoty;
     } catch (...) {
         return std::vector<std::string>(klice.size(), def);
     }
-    return hodnoty;
 }
 
 void IniSoubor::WriteInteger(const std::string& sekce, const std::string& klic, int hodnota)
@@ -96,25 +117,57 @@ void IniSoubor::WriteString(const std::string& sekce, const std::string& klic,
 void IniSoubor::WriteStrings(const std::string& sekce,
                              const std::vector<std::pair<std::string, std::string>>& hodnoty)
 {
-    // A name Windows-1250 cannot hold, or one with a line break in it, is
-    // refused rather than stored as something else; then nothing is written.
-    std::optional<std::string> s = ini::doCp1250(sekce);
-    if (!s)
-        throw ChybaZapisu("Unable to write to " + soubor_);
-    std::vector<std::pair<std::string, std::string>> radky;
-    for (const auto& [klic, hodnota] : hodnoty) {
-        std::optional<std::string> k = ini::doCp1250(klic);
-        std::optional<std::string> h = ini::doCp1250(hodnota);
-        if (!k || !h || !ini::lzeUlozit(*s, *k, *h))
-            throw ChybaZapisu("Unable to write to " + soubor_);
-        radky.emplace_back(*k, ini::zapisovanaHodnota(*h));
-    }
+    zapis(sekce, Zmeny(hodnoty.begin(), hodnoty.end()));
+}
 
-    std::optional<std::string> obsah = ini::prectiProZapis(soubor_);
-    if (!obsah)
-        throw ChybaZapisu("Unable to write to " + soubor_);
-    for (const auto& [k, h] : radky)
-        *obsah = ini::nastav(*obsah, *s, k, h);
-    if (!ini::nahrad(soubor_, *obsah))
+void IniSoubor::zapis(const std::string& sekce, const Zmeny& zmeny)
+{
+    // Every name and value is checked before the file is read.
+    const std::string s = sekceVSouboru(sekce);
+    const std::vector<ini::Zmena> z = zmenyVSouboru(s, zmeny);
+    prepis([&](const std::string& obsah) { return novyObsah(obsah, s, z); });
+}
+
+void IniSoubor::zmen(const std::string& sekce, const std::vector<std::string>& klice,
+                     const std::function<Zmeny(const std::vector<std::optional<std::string>>& hodnoty)>& zmena)
+{
+    const std::string s = sekceVSouboru(sekce);
+    prepis([&](const std::string& obsah) -> std::optional<std::string> {
+        const Zmeny zmeny = zmena(hodnotyKlicu(obsah, sekce, klice));
+        if (zmeny.empty()) return std::nullopt;
+        return novyObsah(obsah, s, zmenyVSouboru(s, zmeny));
+    });
+}
+
+void IniSoubor::uklid() const
+{
+    ini::uklid(soubor_);
+}
+
+std::string IniSoubor::sekceVSouboru(const std::string& sekce) const
+{
+    // A name Windows-1250 cannot hold is refused rather than stored as
+    // something else; lzeUlozit judges the rest with each key.
+    std::optional<std::string> s = ini::doCp1250(sekce);
+    if (!s) throw ChybaZapisu("Unable to write to " + soubor_);
+    return *s;
+}
+
+std::vector<ini::Zmena> IniSoubor::zmenyVSouboru(const std::string& sekce, const Zmeny& zmeny) const
+{
+    std::vector<ini::Zmena> vysledek;
+    for (const auto& [klic, hodnota] : zmeny) {
+        std::optional<std::string> k = ini::doCp1250(klic);
+        std::optional<std::string> h = hodnota ? ini::doCp1250(*hodnota) : std::string();
+        if (!k || !h || !ini::lzeUlozit(sekce, *k, *h))
+            throw ChybaZapisu("Unable to write to " + soubor_);
+        vysledek.push_back({std::move(*k), hodnota ? std::move(h) : std::nullopt});
+    }
+    return vysledek;
+}
+
+void IniSoubor::prepis(const std::function<std::optional<std::string>(const std::string& obsah)>& zmena)
+{
+    if (!ini::prepis(soubor_, zmena))
         throw ChybaZapisu("Unable to write to " + soubor_);
 }

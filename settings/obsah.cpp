@@ -1,5 +1,7 @@
 #include "settings/obsah.h"
 
+#include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace ini {
@@ -56,19 +58,19 @@ Radek rozeber(std::string_view radek)
     return {Radek::Klic, jmeno, hodnota};
 }
 
-// The lines without their ends: LF, and a CR before it. A last line without
-// an end counts; the empty rest after a final LF does not.
-std::vector<std::string_view> radky(std::string_view obsah)
+// Calls `f` with each line without its end: LF, and a CR before it. A last
+// line without an end counts; the empty rest after a final LF does not.
+// `f` returns false to stop.
+template <class F>
+void kazdyRadek(std::string_view obsah, F f)
 {
-    std::vector<std::string_view> vysledek;
     while (!obsah.empty()) {
         size_t lf = obsah.find('\n');
         std::string_view radek = obsah.substr(0, lf);
         obsah.remove_prefix(lf == std::string_view::npos ? obsah.size() : lf + 1);
         if (!radek.empty() && radek.back() == '\r') radek.remove_suffix(1);
-        vysledek.push_back(radek);
+        if (!f(radek)) return;
     }
-    return vysledek;
 }
 
 }  // namespace
@@ -84,24 +86,48 @@ std::vector<std::optional<std::string_view>> najdi(std::string_view obsah, std::
 {
     std::vector<std::optional<std::string_view>> hodnoty(klice.size());
     bool vSekci = false;
-    for (std::string_view radek : radky(obsah)) {
+    kazdyRadek(obsah, [&](std::string_view radek) {
         Radek r = rozeber(radek);
         if (r.druh == Radek::Sekce) {
-            if (vSekci) break;  // only the first matching section counts
+            if (vSekci) return false;  // only the first matching section counts
             vSekci = stejneJmeno(r.jmeno, sekce);
         } else if (vSekci && r.druh == Radek::Klic) {
             for (size_t i = 0; i < klice.size(); ++i)
                 if (!hodnoty[i] && stejneJmeno(r.jmeno, klice[i])) hodnoty[i] = r.hodnota;
         }
-    }
+        return true;
+    });
     return hodnoty;
 }
 
-std::string nastav(std::string_view obsah, std::string_view sekce, std::string_view klic,
-                   std::string_view hodnota)
+std::string nastav(std::string_view obsah, std::string_view sekce, const std::vector<Zmena>& zmeny)
 {
-    std::vector<std::string_view> vysledek = radky(obsah);
-    std::string novy = std::string(orez(klic)) + '=' + std::string(hodnota);
+    // Each key once: the later change of a name in the place of the first.
+    struct Klic {
+        std::string_view jmeno;   // trimmed
+        const Zmena* zmena;
+        bool hotovo = false;      // its line was found and set
+    };
+    std::vector<Klic> klice;
+    for (const Zmena& z : zmeny) {
+        auto stejny = std::find_if(klice.begin(), klice.end(),
+                                   [&](const Klic& k) { return stejneJmeno(k.jmeno, z.klic); });
+        if (stejny == klice.end())
+            klice.push_back({orez(z.klic), &z});
+        else
+            stejny->zmena = &z;
+    }
+    auto klicRadku = [&](std::string_view jmeno) -> Klic* {
+        for (Klic& k : klice)
+            if (stejneJmeno(k.jmeno, jmeno)) return &k;
+        return nullptr;
+    };
+
+    std::vector<std::string_view> vysledek;
+    kazdyRadek(obsah, [&](std::string_view radek) {
+        vysledek.push_back(radek);
+        return true;
+    });
 
     // The first matching section: its lines after the header are [zacatek, konec).
     std::optional<size_t> zacatek;
@@ -113,38 +139,73 @@ std::string nastav(std::string_view obsah, std::string_view sekce, std::string_v
         if (stejneJmeno(r.jmeno, sekce)) zacatek = i + 1;
     }
 
-    std::string hlavicka, prepsany;  // the views below point into these
-    if (!zacatek) {
-        if (!vysledek.empty() && !orez(vysledek.back()).empty()) vysledek.push_back({});
-        hlavicka = '[' + std::string(orez(sekce)) + ']';
-        vysledek.push_back(hlavicka);
-        vysledek.push_back(novy);
-    } else {
-        size_t zaPoslednim = *zacatek;  // just after the header when the section has no key yet
-        bool nahrazeno = false;
-        for (size_t i = *zacatek; i < konec && !nahrazeno; ++i) {
+    // The lines rewritten in place live here; the views point into them.
+    std::deque<std::string> prepsane;
+    std::vector<bool> smazany(vysledek.size(), false);
+    size_t zaPoslednim = vysledek.size();   // where new keys go
+    if (zacatek) {
+        zaPoslednim = *zacatek;  // just after the header when the section has no key yet
+        for (size_t i = *zacatek; i < konec; ++i) {
             Radek r = rozeber(vysledek[i]);
             if (r.druh != Radek::Klic) continue;
-            if (stejneJmeno(r.jmeno, klic)) {
-                prepsany = std::string(r.jmeno) + '=' + std::string(hodnota);
-                vysledek[i] = prepsany;
-                nahrazeno = true;
-            }
             zaPoslednim = i + 1;
+            Klic* k = klicRadku(r.jmeno);
+            if (!k) continue;
+            if (!k->zmena->hodnota) {
+                smazany[i] = true;
+            } else if (!k->hotovo) {
+                prepsane.push_back(std::string(r.jmeno) + '=' + zapisovanaHodnota(*k->zmena->hodnota));
+                vysledek[i] = prepsane.back();
+                k->hotovo = true;
+            }
         }
-        if (!nahrazeno)
-            vysledek.insert(vysledek.begin() + static_cast<std::ptrdiff_t>(zaPoslednim), novy);
+    }
+
+    std::vector<std::string> nove;
+    for (const Klic& k : klice)
+        if (!k.hotovo && k.zmena->hodnota)
+            nove.push_back(std::string(k.jmeno) + '=' + zapisovanaHodnota(*k.zmena->hodnota));
+    std::string hlavicka;
+    if (!zacatek && !nove.empty()) {
+        if (!vysledek.empty() && !orez(vysledek.back()).empty()) {
+            vysledek.push_back({});
+            smazany.push_back(false);
+        }
+        hlavicka = '[' + std::string(orez(sekce)) + ']';
+        vysledek.push_back(hlavicka);
+        smazany.push_back(false);
+        zaPoslednim = vysledek.size();
     }
 
     std::string text;
     size_t delka = 0;
     for (std::string_view r : vysledek) delka += r.size() + 2;
+    for (const std::string& r : nove) delka += r.size() + 2;
     text.reserve(delka);
-    for (std::string_view r : vysledek) {
+    auto pridej = [&text](std::string_view r) {
         text += r;
         text += "\r\n";
+    };
+    for (size_t i = 0; i <= vysledek.size(); ++i) {
+        if (i == zaPoslednim)
+            for (const std::string& r : nove) pridej(r);
+        if (i < vysledek.size() && !smazany[i]) pridej(vysledek[i]);
     }
     return text;
+}
+
+bool plati(std::string_view obsah, std::string_view sekce, const std::vector<Zmena>& zmeny)
+{
+    std::vector<std::string_view> klice;
+    for (const Zmena& z : zmeny) klice.push_back(z.klic);
+    const std::vector<std::optional<std::string_view>> hodnoty = najdi(obsah, sekce, klice);
+    for (size_t i = 0; i < zmeny.size(); ++i) {
+        // Of two changes of one key the later counts.
+        const bool pozdejsi = std::any_of(zmeny.begin() + static_cast<std::ptrdiff_t>(i) + 1, zmeny.end(),
+                                          [&](const Zmena& z) { return stejneJmeno(z.klic, zmeny[i].klic); });
+        if (!pozdejsi && hodnoty[i] != zmeny[i].hodnota) return false;
+    }
+    return true;
 }
 
 bool lzeUlozit(std::string_view sekce, std::string_view klic, std::string_view hodnota)

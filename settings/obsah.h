@@ -22,13 +22,29 @@ std::optional<std::string_view> najdi(std::string_view obsah, std::string_view s
 std::vector<std::optional<std::string_view>> najdi(std::string_view obsah, std::string_view sekce,
                                                    const std::vector<std::string_view>& klice);
 
-// `obsah` with `klic` set to `hodnota` (stored as given), every line ended in
-// CR LF and every other line kept byte for byte. A key that is there keeps its
-// spelling and gets the new value in place; a new key goes after the last
-// setting of its section; a missing section goes at the end of the file, after
-// a blank line when the file does not already end in one.
-std::string nastav(std::string_view obsah, std::string_view sekce, std::string_view klic,
-                   std::string_view hodnota);
+// One key's change, in the file's own bytes: its new value, or nothing to
+// remove the key.
+struct Zmena {
+    std::string klic;
+    std::optional<std::string> hodnota;
+};
+
+// `obsah` with the keys of `zmeny` set or removed in section `sekce`, in one
+// pass however many keys change, every line ended in CR LF and every other
+// line kept byte for byte. A value is written so that `najdi` gives it back
+// (see zapisovanaHodnota). A key that is there keeps its spelling and gets
+// its new value in place (the first of the same name; later ones stay, as
+// reading never finds them); new keys go after the last setting of their
+// section, in the order given; a missing section goes at the end of the
+// file, after a blank line when the file does not already end in one. A key
+// removed loses every line of its name in the section, so that reading no
+// longer finds it; removing a key that is not there changes nothing. Of two
+// changes of one key the later counts, in the place of the first.
+std::string nastav(std::string_view obsah, std::string_view sekce, const std::vector<Zmena>& zmeny);
+
+// Whether reading `obsah` already gives what it would after `zmeny`: every
+// key set holds its value, every key removed is missing. One pass.
+bool plati(std::string_view obsah, std::string_view sekce, const std::vector<Zmena>& zmeny);
 
 // Whether a section, key and value can stand in the file so that reading finds
 // them again: no line breaks or NULs anywhere, names that are not empty, no

@@ -1,9 +1,14 @@
 #include "settings/soubor.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "settings/zamek.h"
 
 namespace ini {
 
@@ -95,6 +100,56 @@ std::optional<std::string> konecOdkazu(std::string cesta)
     return std::nullopt;
 }
 
+std::string jmenoSouboru(const std::string& cesta)
+{
+    const size_t lomitko = cesta.rfind('/');
+    return lomitko == std::string::npos ? cesta : cesta.substr(lomitko + 1);
+}
+
+// A temporary file's name: the file's own, ".tmp", the writing process's id,
+// "-" and the attempt (0 .. 99).
+constexpr int POKUSU = 100;
+const std::string_view PRIPONA = ".tmp";
+
+std::string docasne(const std::string& cesta, pid_t pid, int pokus)
+{
+    return cesta + std::string(PRIPONA) + std::to_string(pid) + "-" + std::to_string(pokus);
+}
+
+// A whole number of decimal digits as std::to_string writes it: no sign, no
+// leading zero.
+template <class T>
+std::optional<T> cisla(std::string_view s)
+{
+    T n{};
+    if (s.empty() || (s[0] == '0' && s.size() > 1) || s[0] < '0' || s[0] > '9')
+        return std::nullopt;
+    const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), n);
+    if (chyba != std::errc() || konec != s.data() + s.size())
+        return std::nullopt;
+    return n;
+}
+
+// The writing process of the temporary file `jmeno` of file `soubor` (both
+// names without folders); nothing for any other name.
+std::optional<pid_t> pidDocasneho(std::string_view jmeno, std::string_view soubor)
+{
+    if (jmeno.substr(0, soubor.size()) != soubor)
+        return std::nullopt;
+    jmeno.remove_prefix(soubor.size());
+    if (jmeno.substr(0, PRIPONA.size()) != PRIPONA)
+        return std::nullopt;
+    jmeno.remove_prefix(PRIPONA.size());
+    const size_t pomlcka = jmeno.find('-');
+    if (pomlcka == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<pid_t> pid = cisla<pid_t>(jmeno.substr(0, pomlcka));
+    const std::optional<int> pokus = cisla<int>(jmeno.substr(pomlcka + 1));
+    if (!pid || *pid <= 0 || !pokus || *pokus >= POKUSU)
+        return std::nullopt;
+    return pid;
+}
+
 }  // namespace
 
 std::optional<std::string> precti(const std::string& cesta)
@@ -133,8 +188,8 @@ bool nahrad(const std::string& soubor, std::string_view obsah)
     // from being reused. A new file gets 0666 less the umask, like any other.
     std::string docasny;
     int fd = -1;
-    for (int pokus = 0; pokus < 100 && fd < 0; ++pokus) {
-        docasny = cesta + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(pokus);
+    for (int pokus = 0; pokus < POKUSU && fd < 0; ++pokus) {
+        docasny = docasne(cesta, ::getpid(), pokus);
         fd = ::open(docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) return false;
     }
@@ -154,6 +209,44 @@ bool nahrad(const std::string& soubor, std::string_view obsah)
     Popisovac slozka(::open(slozkaSouboru(cesta).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (slozka.fd() >= 0) ::fsync(slozka.fd());
     return true;
+}
+
+bool prepis(const std::string& soubor,
+            const std::function<std::optional<std::string>(const std::string& obsah)>& zmena)
+{
+    const std::optional<std::string> konec = konecOdkazu(soubor);
+    if (!konec) return false;
+    const Zamek zamek(*konec, CEKANI_NA_ZAMEK);
+    if (!zamek.zamceno()) return false;
+    const std::optional<std::string> obsah = prectiProZapis(*konec);
+    if (!obsah) return false;
+    const std::optional<std::string> novy = zmena(*obsah);
+    // Nothing changed, nothing to write: a large file costs no rewrite.
+    if (!novy || *novy == *obsah) return true;
+    return nahrad(*konec, *novy);
+}
+
+void uklid(const std::string& soubor)
+{
+    const std::optional<std::string> konec = konecOdkazu(soubor);
+    if (!konec) return;
+    const Zamek zamek(*konec, std::chrono::milliseconds(0));
+    if (!zamek.zamceno()) return;
+    const std::string jmeno = jmenoSouboru(*konec);
+    DIR* slozka = ::opendir(slozkaSouboru(*konec).c_str());
+    if (!slozka) return;
+    while (const dirent* e = ::readdir(slozka)) {
+        const std::optional<pid_t> pid = pidDocasneho(e->d_name, jmeno);
+        if (!pid) continue;
+        // This copy writes nothing while it holds the lock: a file of its own
+        // id is an earlier process's that had the same id.
+        const bool bezi = *pid != ::getpid() && (::kill(*pid, 0) == 0 || errno != ESRCH);
+        struct stat st {};
+        if (bezi || ::fstatat(::dirfd(slozka), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        ::unlinkat(::dirfd(slozka), e->d_name, 0);
+    }
+    ::closedir(slozka);
 }
 
 }  // namespace ini

@@ -2,6 +2,7 @@
 // Reading the settings file whole, and replacing it whole without ever leaving
 // it half written.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,23 @@ std::optional<std::string> prectiProZapis(const std::string& cesta);
 // creates that file. A loop of links, or a folder at the end that cannot be
 // written, is a failure.
 bool nahrad(const std::string& cesta, std::string_view obsah);
+
+// One read–change–write of the settings file `cesta`, under the lock of the
+// file at the end of its links (see Zamek), so that no other copy's write
+// falls between the reading and the writing: the file's bytes as
+// prectiProZapis gives them go to `zmena`, and the text it gives replaces the
+// file as nahrad does. False, with the file as it was, when the lock cannot
+// be had within CEKANI_NA_ZAMEK, or the file cannot be read or replaced.
+// `zmena` giving nothing, or the very bytes the file holds, writes nothing.
+// An exception from `zmena` passes through, nothing written.
+bool prepis(const std::string& cesta,
+            const std::function<std::optional<std::string>(const std::string& obsah)>& zmena);
+
+// Removes what writes of the settings file `cesta` left when their process
+// was killed in the middle: temporary files of nahrad's own naming, beside
+// the file at the end of its links, whose process no longer runs. Only when
+// no other copy is writing (the lock is had at once, else nothing is done),
+// and only regular files of exactly that naming; a link is never followed.
+void uklid(const std::string& cesta);
 
 }  // namespace ini

@@ -1,7 +1,9 @@
 #include "settings/zaznam.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -11,25 +13,29 @@ namespace zaznam {
 
 namespace {
 
-// More than a player could ever reach: a larger total is junk, and the
-// counts can grow on without overflowing.
-constexpr std::int64_t NEJVIC = 999999999;
+// A total above this is junk: more games than anyone could play in
+// millions of years. Totals count in 64 bits, are written no higher, and
+// the win share's hundredfold of it still fits.
+constexpr std::int64_t NEJVIC = 999'999'999'999'999;
 
 // A whole number from `od` to `po`, digits only (and a minus for -1).
 std::optional<std::int64_t> cislo(std::string_view s, std::int64_t od, std::int64_t po)
 {
-    if (s.empty() || s.size() > 18)
-        return std::nullopt;
     std::int64_t n = 0;
     const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (chyba != std::errc() || konec != s.data() + s.size() || n < od || n > po)
+    if (s.empty() || chyba != std::errc() || konec != s.data() + s.size() || n < od || n > po)
         return std::nullopt;
     return n;
 }
 
-int soucet(const std::string& hodnota)
+std::int64_t soucet(const std::string& hodnota)
 {
-    return static_cast<int>(cislo(hodnota, 0, NEJVIC).value_or(0));
+    return cislo(hodnota, 0, NEJVIC).value_or(0);
+}
+
+std::string soucet(std::int64_t n)
+{
+    return std::to_string(std::min(n, NEJVIC));
 }
 
 std::string klicHry(std::size_t n)
@@ -58,11 +64,13 @@ std::optional<game::Partie> partie(const std::string& text)
     }
     if (pole.size() != 6 || pole[5].size() != 1 || std::string_view("hpn").find(pole[5][0]) == std::string_view::npos)
         return std::nullopt;
-    const auto median = cislo(pole[0], -1, NEJVIC);
-    const auto nejlepsi = cislo(pole[1], -1, NEJVIC);
+    // Each figure within the range of the type the game keeps it in.
+    constexpr std::int64_t INT = std::numeric_limits<int>::max();
+    const auto median = cislo(pole[0], -1, INT);
+    const auto nejlepsi = cislo(pole[1], -1, INT);
     const auto hody = cislo(pole[2], 0, 15);   // the player holds fifteen cards
-    const auto propasene = cislo(pole[3], 0, NEJVIC);
-    const auto ms = cislo(pole[4], 0, NEJVIC);
+    const auto propasene = cislo(pole[3], 0, INT);
+    const auto ms = cislo(pole[4], 0, std::numeric_limits<std::int64_t>::max());
     if (!median || !nejlepsi || !hody || !propasene || !ms)
         return std::nullopt;
     // A reaction is timed within the game, and the fastest is no slower than the median.
@@ -98,7 +106,7 @@ game::Souhrn nacti(const IniSoubor& ini)
         s.odehrano = s.vyhral + s.prohral;
     s.serie = soucet(h[4]);
     s.nejdelsiSerie = std::max(s.serie, soucet(h[5]));
-    const auto nejlepsi = cislo(h[6], 0, NEJVIC);
+    const auto nejlepsi = cislo(h[6], 0, std::numeric_limits<int>::max());
     s.nejlepsi = nejlepsi ? static_cast<int>(*nejlepsi) : -1;
     for (std::size_t n = game::Souhrn::POSLEDNICH; n >= 1; --n)
         if (const auto p = partie(h[6 + n]))
@@ -108,28 +116,23 @@ game::Souhrn nacti(const IniSoubor& ini)
 
 void uloz(IniSoubor& ini, const game::Souhrn& s)
 {
-    std::vector<std::pair<std::string, std::string>> hodnoty{
-        {"odehrano", std::to_string(s.odehrano)},
-        {"vyhral", std::to_string(s.vyhral)},
-        {"prohral", std::to_string(s.prohral)},
-        {"nedohrano", std::to_string(s.nedohrano)},
-        {"serie", std::to_string(s.serie)},
-        {"nejdelsiSerie", std::to_string(s.nejdelsiSerie)},
+    IniSoubor::Zmeny zmeny{
+        {"odehrano", soucet(s.odehrano)},
+        {"vyhral", soucet(s.vyhral)},
+        {"prohral", soucet(s.prohral)},
+        {"nedohrano", soucet(s.nedohrano)},
+        {"serie", soucet(s.serie)},
+        {"nejdelsiSerie", soucet(s.nejdelsiSerie)},
         {"nejlepsi", std::to_string(s.nejlepsi)},
     };
     std::size_t n = 0;
     for (auto p = s.posledni.rbegin(); p != s.posledni.rend(); ++p)
-        hodnoty.emplace_back(klicHry(++n), text(*p));
-    // A key left from a longer record, as after Vynulovat, must not bring
-    // its game back at the next start.
-    std::vector<std::string> zbyle;
+        zmeny.emplace_back(klicHry(++n), text(*p));
+    // A key left from a longer record, as after Vynulovat, goes: it must not
+    // bring its game back at the next start, nor stay as an empty line.
     while (++n <= game::Souhrn::POSLEDNICH)
-        zbyle.push_back(klicHry(n));
-    const std::vector<std::string> stare = ini.ReadStrings(SEKCE, zbyle, "\n");
-    for (std::size_t i = 0; i < zbyle.size(); ++i)
-        if (stare[i] != "\n")
-            hodnoty.emplace_back(zbyle[i], "");
-    ini.WriteStrings(SEKCE, hodnoty);
+        zmeny.emplace_back(klicHry(n), std::nullopt);
+    ini.zapis(SEKCE, zmeny);
 }
 
 }  // namespace zaznam

@@ -13,13 +13,14 @@ namespace zaznam {
 inline const std::string SEKCE = "statistika";
 
 // What the file holds. A total that is missing, no whole number, negative or
-// beyond any real count starts from zero, and games finished are the wins
+// beyond any real count (999 999 999 999 999) starts from zero, and games finished are the wins
 // and losses together; a game whose figures are not sound is left out and
 // the others kept. The file itself is never changed here.
 game::Souhrn nacti(const IniSoubor& ini);
 
-// The whole record in one write of the file; a key of a game no longer kept
-// is emptied. Throws ChybaZapisu as IniSoubor's writes do.
+// The whole record in one write of the file; the key of a game no longer
+// kept is removed, and no total is written higher than a read takes. Throws
+// ChybaZapisu as IniSoubor's writes do.
 void uloz(IniSoubor& ini, const game::Souhrn& souhrn);
 
 // One game as its key holds it, and back; nothing for figures that are not sound.

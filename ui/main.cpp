@@ -7,6 +7,7 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/konec.h"
 #include "ui/prostredi.h"
 #include "ui/radka.h"
 
@@ -18,6 +19,8 @@ int main(int argc, char** argv)
         return kod;
     prostredi::celeMeritko();
     QApplication app(argc, argv);
+    // The main window's outer size at factor 1, frame included.
+    prostredi::vejdiSe(QSize(417, 436));
     prostredi::cestina(app);
     QApplication::setApplicationName(QStringLiteral("Frndal"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -29,11 +32,15 @@ int main(int argc, char** argv)
     Form1 = new TForm1;
     if (!Form1->spusteno())
         return 1;
+    // What writes killed in the middle left beside the settings file.
+    Form1->ini->uklid();
     Form2 = new TForm2(Form1);
     Form3 = new TForm3(Form1);
     Form4 = new TForm4;
     Form5 = new TForm5;
     Form6 = new TForm6;
     Form1->show();
+    // A logout or a shutdown stores the game under way as closing the window does.
+    konec::zavriPriSignalu(Form1);
     return QApplication::exec();
 }

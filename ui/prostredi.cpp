@@ -4,7 +4,11 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QList>
+#include <QScreen>
 #include <QTranslator>
+// Qt sets the scale before the screens are known, and has no public way to
+// change it once they are: its own change of the global factor is private.
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <algorithm>
 #include <cmath>
 
@@ -44,6 +48,33 @@ void celeMeritko()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     zaokrouhliPromennou("QT_SCALE_FACTOR");
     zaokrouhliPromennou("QT_SCREEN_SCALE_FACTORS");
+}
+
+int meritko(int nejvyssi, const QSize& okno, const QSize& plocha)
+{
+    for (int k = nejvyssi; k > 1; --k)
+        if (static_cast<qint64>(k) * okno.width() <= plocha.width() && static_cast<qint64>(k) * okno.height() <= plocha.height())
+            return k;
+    return 1;
+}
+
+void vejdiSe(const QSize& okno)
+{
+    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    if (!obrazovka)
+        return;
+    // Qt's factor between its own pixels and the platform's: on Wayland the
+    // compositor's scale comes on top and is not the program's to change.
+    const qreal faktor = QHighDpiScaling::factor(obrazovka);
+    const int nejvyssi = std::max(1, qRound(faktor));
+    const int k = meritko(nejvyssi, okno, obrazovka->availableGeometry().size() * faktor);
+    if (k == nejvyssi)
+        return;
+    // The global factor is the one Qt lets be changed; what the screen adds
+    // of its own (the desktop's scale, a per-screen factor) is measured
+    // without it and divided out.
+    QHighDpiScaling::setGlobalFactor(1);
+    QHighDpiScaling::setGlobalFactor(k / QHighDpiScaling::factor(obrazovka));
 }
 
 QTranslator* cestina(QCoreApplication& app)

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "pomoc.h"
 
@@ -107,6 +109,35 @@ TEST_F(Mista, BadXdgVariablesFallBackToTheHomeFolder)
         const QString vlastni = c.hodnota ? QDir::cleanPath(QFile::decodeName(*c.hodnota)) : QString();
         EXPECT_EQ(mista::konfigurace(), c.vlastni ? vlastni : domov + QStringLiteral("/.config"));
         EXPECT_EQ(mista::data(), c.vlastni ? vlastni : domov + QStringLiteral("/.local/share"));
+    }
+}
+
+// Without a usable HOME (a service, a cron job, `env -i`) the home is the
+// one the password database gives the user, not the root folder.
+TEST_F(Mista, WithoutHomeTheHomeIsThePasswordDatabases)
+{
+    const passwd* pw = ::getpwuid(::getuid());
+    ASSERT_TRUE(pw && pw->pw_dir && pw->pw_dir[0] == '/') << "this user has no home in the password database";
+    const QString zaznam = QDir::cleanPath(QFile::decodeName(pw->pw_dir));
+    env.nastav("XDG_CONFIG_HOME", std::nullopt);
+    env.nastav("XDG_DATA_HOME", std::nullopt);
+    struct Pripad {
+        const char* co;
+        std::optional<QByteArray> home;
+        QString cekany;
+    };
+    const Pripad pripady[] = {
+        {"unset", std::nullopt, zaznam},
+        {"empty", QByteArray(""), zaznam},
+        {"relative", QByteArray("domov"), zaznam},
+        {"absolute", QFile::encodeName(domov + QStringLiteral("/")), domov},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.co);
+        env.nastav("HOME", c.home);
+        EXPECT_EQ(mista::domov(), c.cekany);
+        EXPECT_EQ(mista::konfigurace(), QDir::cleanPath(c.cekany + QStringLiteral("/.config")));
+        EXPECT_EQ(mista::data(), QDir::cleanPath(c.cekany + QStringLiteral("/.local/share")));
     }
 }
 

@@ -23,13 +23,20 @@ CASE is one of
     statistics     the player's record: a computer's win stored under
                    [statistika] and shown by F3, then a game won by keys and
                    clicks showing the player's reaction times
+    layout         the Russian layout: the keys in the places of H, J, K, L
+                   and right of L throw from the five piles
+    session        SIGTERM and SIGHUP to a game under way: stored as
+                   unfinished, the usual status; a killed write's temporary
+                   file gone at the next start
     install        `cmake --install BUILD_DIR` into an empty prefix, the desktop
                    entry validated, the installed game started by name and
                    played, and started again with a settings file it cannot write
     installed      the same prefix made read-only: settings and the player's own
                    face set and back in the XDG folders of a scratch home
-    scale          the table at the fractional scales 1.5 and 1.25: each card
-                   pixel an equal square block of 2 x 2, or 1 x 1
+    scale          the table at the fractional scales 1.5 and 1.25 and at 3:
+                   each card pixel an equal square block of 2 x 2, 1 x 1, 3 x 3
+    scale_laptop   a scale of 1.5 or 2 on a 1366 x 768 screen: the table at 1,
+                   the whole window on the screen
     package        the Debian package made by CPack from BUILD_DIR, checked
                    without installing it: its fields and file list, lintian,
                    the desktop entry and the metainfo; then unpacked into a
@@ -669,6 +676,38 @@ def check_restacked(t):
     check(not (0 in sizes and max(sizes) >= 2), f"an empty pile was left while another held two cards: {t}")
 
 
+def play_rounds(g, finished, act, seconds, unfinished):
+    """Reads the table round by round until finished(): closes the message of
+    a win, deals anew when out of cards or stuck for 25 s, and otherwise hands
+    the table and the columns whose card fits to act, which tells whether it
+    moved the game on. Fails with unfinished() after `seconds`. Gives the
+    number of deals."""
+    deadline = time.monotonic() + seconds
+    deals = 1
+    last_progress = time.monotonic()
+    while not finished():
+        check(time.monotonic() < deadline, unfinished())
+        if g.message_boxes():
+            g.close_message()   # the player won: a deal anew follows
+        t = g.table()
+        if not t or not t.readable():
+            time.sleep(0.03)
+            continue
+        if time.monotonic() - last_progress > 25 or t.player_cards() == 0:
+            # Out of cards, or stuck with piles that seldom fit: pause, deal anew by F2 and start.
+            deal_anew(g, pause=t.player_cards() > 0)
+            press_start(g)
+            deals += 1
+            last_progress = time.monotonic()
+            continue
+        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
+        if not fitting:
+            time.sleep(0.03)
+        elif act(t, fitting):
+            last_progress = time.monotonic()
+    return deals
+
+
 def key_for(column, alternate=False):
     if column == 4 and alternate:
         return U_KEYCODE
@@ -703,48 +742,28 @@ def case_controls(s):
     step("every pile key and a click on every pile, each onto a card it fits")
     pending = {("h", 0), ("j", 1), ("k", 2), ("l", 3), ("uring", 4), (U_KEYCODE, 4)}
     pending |= {("click", c) for c in range(5)}
-    paused_checked = False
-    stray_checked = False
-    deadline = time.monotonic() + 240
-    deals = 1
-    last_progress = time.monotonic()
-    while pending or not stray_checked:
-        check(time.monotonic() < deadline, f"not every pile key and click could be tried: {sorted(pending)}")
-        if g.message_boxes():
-            g.close_message()   # the player won before every way of throwing was tried
-        t = g.table()
-        if not t or not t.readable():
-            time.sleep(0.03)
-            continue
-        if time.monotonic() - last_progress > 25 or t.player_cards() == 0:
-            # Out of cards, or stuck with piles that seldom fit: pause, and deal anew by F2.
-            deal_anew(g, pause=t.player_cards() > 0)
-            press_start(g)
-            deals += 1
-            last_progress = time.monotonic()
-            continue
-        fitting = [c for c in range(5) if fits(t.player[c][0], t.heap)]
-        if not fitting:
-            time.sleep(0.03)
-            continue
-        if not paused_checked:
-            paused_checked = check_pause(g)
-            continue
-        if not stray_checked and 4 in fitting:
-            stray_checked = check_stray_keys(g, t)
-            continue
-        ways = [w for w in pending if w[1] in fitting]
-        if not ways:
-            # Throw anyway when nothing new fits here, so that the piles move on.
-            ways = [(key_for(fitting[0]), fitting[0])]
+    checked = {"pause": False, "stray": False}
+
+    def act(t, fitting):
+        if not checked["pause"]:
+            checked["pause"] = check_pause(g)
+            return False
+        if not checked["stray"] and 4 in fitting:
+            checked["stray"] = check_stray_keys(g, t)
+            return False
+        # Throw anyway when nothing new fits here, so that the piles move on.
+        ways = [w for w in pending if w[1] in fitting] or [(key_for(fitting[0]), fitting[0])]
         method, column = sorted(ways)[0]
         u = throw(g, t, column, method)
-        if u is not None:
-            step(f"{method} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
-            pending.discard((method, column))
-            last_progress = time.monotonic()
-            if u is not WON:
-                check_restacked(u)
+        if u is None:
+            return False
+        step(f"{method} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
+        pending.discard((method, column))
+        if u is not WON:
+            check_restacked(u)
+        return True
+    deals = play_rounds(g, lambda: not pending and checked["stray"], act, 240,
+                        lambda: f"not every pile key and click could be tried: {sorted(pending)}")
 
     step("a pause, F2 deals anew, and the menu's Start (by the mouse) starts the game")
     won = bool(g.message_boxes())
@@ -1181,37 +1200,52 @@ def installed_play(s, lib, bin_dir):
 def case_scale(s):
     """A desktop at 1.5 gets the table at twice its size, at 1.25 at its own;
     either way every pixel of a card picture is an equal square block."""
-    face = read_picture(os.path.join(s.program, "Averzy", FACES, "F.bmp"))
     # QT_FONT_DPI stands for the desktop's own setting: a screen of 144 dots
     # per inch is a scale of 1.5, which Qt rounds as the game asks it to.
     for variable, value, factor in (("QT_SCALE_FACTOR", "1.5", 2), ("QT_SCREEN_SCALE_FACTORS", "1.25", 1),
-                                    ("QT_SCREEN_SCALE_FACTORS", "1.5", 2), ("QT_FONT_DPI", "144", 2)):
-        step(f"{variable}={value}")
-        folder = s.program_copy(f"frndal-{len(s.games)}")
-        g = s.game(folder, env={variable: value})
-        g.launch()
-        g.main = wait_for("the \"Frndal\" window", lambda: g.window("Frndal"), 30)
-        x, y, width, height = g.geometry(g.main)
-        check(width == 409 * factor, f"the table is {width} pixels wide, not {409 * factor}")
+                                    ("QT_SCREEN_SCALE_FACTORS", "1.5", 2), ("QT_FONT_DPI", "144", 2),
+                                    ("QT_SCALE_FACTOR", "3", 3)):
+        check_scale(s, variable, value, factor)
 
-        def heap_block():
-            pic = s.x.shot(g.main)
-            if not pic:
-                return None
-            # The heap lies on the table's bottom edge's grid: the client area
-            # ends with the window, the heap 146 + 96 + ... rows above it.
-            top = pic.height - 390 * factor
-            hx, hy = HEAP[0] * factor, top + HEAP[1] * factor
-            for cy in range(CARD_H):
-                for cx in range(CARD_W):
-                    want = face.pixel(cx, cy)
-                    for j in range(factor):
-                        for i in range(factor):
-                            if pic.pixel(hx + cx * factor + i, hy + cy * factor + j) != want:
-                                return None
-            return True
-        wait_for(f"the empty heap drawn in {factor} x {factor} blocks of F.bmp", heap_block, 15)
-        end_process(g.process)
+
+def case_scale_laptop(s):
+    """On a laptop's 1366 x 768 a table at twice its size would not fit: a
+    desktop at 1.5 or 2 plays at 1, the whole window on the screen."""
+    for variable, value in (("QT_SCALE_FACTOR", "1.5"), ("QT_SCALE_FACTOR", "2"), ("QT_FONT_DPI", "144")):
+        check_scale(s, variable, value, 1)
+
+
+def check_scale(s, variable, value, factor):
+    step(f"{variable}={value}")
+    face = read_picture(os.path.join(s.program, "Averzy", FACES, "F.bmp"))
+    folder = s.program_copy(f"frndal-{len(s.games)}")
+    g = s.game(folder, env={variable: value})
+    g.launch()
+    g.main = wait_for("the \"Frndal\" window", lambda: g.window("Frndal"), 30)
+    x, y, width, height = g.geometry(g.main)
+    check(width == 409 * factor, f"the table is {width} pixels wide, not {409 * factor}")
+    screen_w, screen_h = (int(n) for n in s.x.run("xdotool", "getdisplaygeometry").split())
+    check(x >= 0 and y >= 0 and x + width <= screen_w and y + height <= screen_h,
+          f"the window at {x},{y} of {width} x {height} is not whole on the {screen_w} x {screen_h} screen")
+
+    def heap_block():
+        pic = s.x.shot(g.main)
+        if not pic:
+            return None
+        # The heap lies on the table's bottom edge's grid: the client area
+        # ends with the window, the heap 146 + 96 + ... rows above it.
+        top = pic.height - 390 * factor
+        hx, hy = HEAP[0] * factor, top + HEAP[1] * factor
+        for cy in range(CARD_H):
+            for cx in range(CARD_W):
+                want = face.pixel(cx, cy)
+                for j in range(factor):
+                    for i in range(factor):
+                        if pic.pixel(hx + cx * factor + i, hy + cy * factor + j) != want:
+                            return None
+        return True
+    wait_for(f"the empty heap drawn in {factor} x {factor} blocks of F.bmp", heap_block, 15)
+    end_process(g.process)
 
 
 def read_picture(path):
@@ -1522,13 +1556,70 @@ def statistics_picture(s, out):
     save_png(s, w, os.path.join(out, "statistiky.png"))
 
 
+def case_layout(s):
+    """On the Russian layout the keys in the places of H, J, K, L and the key
+    right of L (typing "р о л д ж") throw from the five piles."""
+    s.x.run("setxkbmap", "ru")
+    keymap = s.x.run("xkbcomp", "-xkb", s.x.display, "-")
+    check(re.search(r"key <AC06>\s*\{[^}]*Cyrillic_er", keymap), "setxkbmap ru did not put \"р\" in the place of H")
+    folder = s.program_copy(hodit=600000, dat=1)   # the computer never throws here
+    g = s.game(folder).start()
+    press_start(g)
+    # Sent by their keycodes: in the places of H, J, K, L and right of L.
+    pending = {str(43 + c): c for c in range(5)}
+
+    def act(t, fitting):
+        # Throw anyway when no key still to try fits, so that the piles move on.
+        key = sorted(k for k, c in pending.items() if c in fitting)[:1] or [str(43 + fitting[0])]
+        column = int(key[0]) - 43
+        if throw(g, t, column, key[0]) is None:
+            return False
+        step(f"keycode {key[0]} threw {t.player[column][0]} from pile {column + 1} onto {t.heap}")
+        pending.pop(key[0], None)
+        return True
+    play_rounds(g, lambda: not pending, act, 180, lambda: f"keycodes that never threw: {sorted(pending)}")
+
+
+def case_session(s):
+    """A shutdown or a logout (SIGTERM, SIGHUP) ends the game as closing its
+    window does: the game under way stored as unfinished, the usual status.
+    Before that, a write killed in the middle of an earlier run leaves nothing
+    behind once the game has started again."""
+    for name in ("SIGTERM", "SIGHUP"):
+        folder = s.program_copy(f"frndal-{name}", hodit=600000, dat=1)
+        ended = subprocess.Popen(["true"])
+        ended.wait()
+        stray = os.path.join(folder, f"Frndal.dat.tmp{ended.pid}-0")
+        other = os.path.join(folder, f"Frndal.dat.tmp{ended.pid}-0.bak")
+        for path in (stray, other):
+            with open(path, "wb") as f:
+                f.write(b"[nastaveni]\r\n")
+        g = s.game(folder).start()
+        check(not os.path.exists(stray), f"the killed write's {os.path.basename(stray)} is still there")
+        check(os.path.exists(other), f"{os.path.basename(other)}, no temporary file of the game's, was removed")
+
+        step(f"{name} to a game under way")
+        press_start(g)
+        g.process.send_signal(getattr(signal, name))
+        status = g.wait_exit()
+        check(status == 0, f"{name} ended the game with status {status}")
+        values = read_section(folder, "statistika")
+        check(values.get("nedohrano") == "1" and values.get("odehrano") == "0",
+              f"[statistika] after {name}: {values}")
+        check(re.fullmatch(r"-?\d+;-?\d+;\d+;\d+;\d+;n", values.get("hra1", "")),
+              f"the unfinished game's figures: {values.get('hra1')}")
+
+
 CASES = {
     "controls": case_controls,
     "windows": case_windows,
     "player_wins": case_player_wins,
     "computer_wins": case_computer_wins,
     "scale": case_scale,
+    "scale_laptop": case_scale_laptop,
     "statistics": case_statistics,
+    "session": case_session,
+    "layout": case_layout,
 }
 
 
@@ -1546,8 +1637,10 @@ def main(argv):
     build = args[2] if len(args) > 2 else None
 
     def play():
-        # The table at twice its size needs a larger screen.
-        with Session(program, "2048x1536x24" if case == "scale" else "1024x768x24") as s:
+        # The table at three times its size needs a larger screen, and a
+        # laptop's is smaller.
+        screen = {"scale": "2048x1536x24", "scale_laptop": "1366x768x24"}.get(case, "1024x768x24")
+        with Session(program, screen) as s:
             if case == "install":
                 case_install(s, build)
             elif case == "installed":

@@ -1,7 +1,7 @@
 // The settings file's reader and writer on any file and any key: reading
 // never fails, a write either stores the value so that it reads back exactly
-// or is refused and leaves the file alone, and no line the write does not
-// own changes.
+// or is refused and leaves the file alone, no line the write does not own
+// changes, and a key removed no longer reads.
 //
 // Input: section, key and value (UTF-8, as the game passes them), each ended
 // by the byte 0x1F, then the file's own bytes. Fields left out are the
@@ -155,6 +155,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     over(ini.ReadString(sekce, klic, "\n") == hodnota, "the written value does not read back");
     const std::optional<int> n = cislo(hodnota);
     over(ini.ReadInteger(sekce, klic, 12345) == (n ? *n : 12345), "the written number does not read back");
+    // A key that already read so is not written at all.
+    if (predtim == hodnota) {
+        over(potom == obsah, "a write that changed nothing rewrote the file");
+        return 0;
+    }
 
     // Every line ends in CR LF, the last one too.
     for (size_t i = potom.find('\n'); i != std::string::npos; i = potom.find('\n', i + 1))
@@ -186,5 +191,17 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     // Writing the same again changes nothing.
     ini.WriteString(sekce, klic, hodnota);
     over(precti() == potom, "writing the same value twice changed the file");
+
+    // Removed, the key no longer reads, whatever duplicates the section held,
+    // and every other key of the section reads as before.
+    std::string nazev;
+    for (const char c : klic)
+        if (c != ' ' && c != '\t')
+            nazev += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    const std::string jiny = nazev == "dat" ? "averz" : "dat";
+    const std::string jinyPred = ini.ReadString(sekce, jiny, "\n");
+    ini.zapis(sekce, {{klic, std::nullopt}});
+    over(ini.ReadString(sekce, klic, "\n") == "\n", "a removed key still reads");
+    over(ini.ReadString(sekce, jiny, "\n") == jinyPred, "removing a key changed another");
     return 0;
 }

@@ -658,7 +658,7 @@ void vyhrajHrac(TForm1& f)
 TEST_F(Hostile, AJunkRecordStartsFromItsSoundFiguresAndKeepsItsForeignLines)
 {
     const QByteArray obsah = "[nastaveni]\r\n" + DVA_KLICE
-        + "[statistika]\r\n; hand-edited\r\nodehrano=abc\r\nvyhral=-4\r\nprohral=99999999999999\r\n"
+        + "[statistika]\r\n; hand-edited\r\nodehrano=abc\r\nvyhral=-4\r\nprohral=1000000000000000\r\n"
           "nedohrano=2\r\nhra1=1;2;3\r\nhra2=300;250;5;1;9000;p\r\nmoje=x\r\n";
     p.averzy();
     p.reverz();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -45,4 +46,14 @@ protected:
         std::ifstream f(cesta, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(f), {});
     }
+
+    std::set<std::string> jmenaVeSlozce() const
+    {
+        std::set<std::string> jmena;
+        for (const auto& e : std::filesystem::directory_iterator(slozka)) jmena.insert(e.path().filename().string());
+        return jmena;
+    }
 };
+
+// The settings file's own tests.
+class SettingsFile : public NaSouboru {};

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 #include <random>
 #include <set>
 #include <sys/resource.h>
@@ -25,16 +27,6 @@ namespace {
 
 const std::string kSekce = "nastaveni";
 const std::string kStandardni = "Standardní";  // UTF-8, as the game passes it
-
-class SettingsFile : public NaSouboru {
-protected:
-    std::set<std::string> jmenaVeSlozce() const
-    {
-        std::set<std::string> jmena;
-        for (const auto& e : fs::directory_iterator(slozka)) jmena.insert(e.path().filename().string());
-        return jmena;
-    }
-};
 
 TEST_F(SettingsFile, MissingFileGivesDefaultsAndIsNotCreatedByReading)
 {
@@ -242,6 +234,93 @@ TEST_F(SettingsFile, WritesChangeOnlyTheirOwnLine)
     }
 }
 
+// Several keys set and removed in one write: each as alone would set it, and
+// a removed key is gone for reading, its lines with it.
+TEST_F(SettingsFile, KeysAreSetAndRemovedInOneWrite)
+{
+    using Z = IniSoubor::Zmeny;
+    struct Pripad { std::string jmeno; std::string pred; Z zmeny; std::string po; };
+    const Pripad pripady[] = {
+        {"new and old keys, new ones in the order given",
+         "[nastaveni]\r\nhodit=1\r\n; konec\r\n[jine]\r\nx=1\r\n", {{"dat", "5"}, {"hodit", "2"}, {"averz", "a"}},
+         "[nastaveni]\r\nhodit=2\r\ndat=5\r\naverz=a\r\n; konec\r\n[jine]\r\nx=1\r\n"},
+        {"a key removed, its duplicates too, the same name elsewhere stays",
+         "[nastaveni]\r\nhra2=a\r\ndat=1\r\nHRA2 = b\r\n[jine]\r\nhra2=c\r\n[nastaveni]\r\nhra2=d\r\n",
+         {{"hra2", std::nullopt}},
+         "[nastaveni]\r\ndat=1\r\n[jine]\r\nhra2=c\r\n[nastaveni]\r\nhra2=d\r\n"},
+        {"removing what is not there changes nothing",
+         "[nastaveni]\r\ndat=1\r\n", {{"hra1", std::nullopt}}, "[nastaveni]\r\ndat=1\r\n"},
+        {"nor adds a section", "[jine]\r\nx=1\r\n", {{"hra1", std::nullopt}}, "[jine]\r\nx=1\r\n"},
+        {"set and removed together, the last key removed",
+         "[nastaveni]\r\ndat=1\r\nhra1=x\r\n\r\n[jine]\r\n", {{"hra1", std::nullopt}, {"hra2", "y"}, {"dat", "2"}},
+         "[nastaveni]\r\ndat=2\r\nhra2=y\r\n\r\n[jine]\r\n"},
+        {"a missing section with only some keys to set",
+         "[jine]\r\nx=1\r\n", {{"a", std::nullopt}, {"b", "2"}}, "[jine]\r\nx=1\r\n\r\n[nastaveni]\r\nb=2\r\n"},
+        {"one key twice: the later value in the place of the first",
+         "", {{"dat", "1"}, {"hodit", "2"}, {"DAT", "3"}}, "[nastaveni]\r\ndat=3\r\nhodit=2\r\n"},
+        {"set, then removed", "[nastaveni]\r\ndat=1\r\n", {{"dat", "2"}, {"dat", std::nullopt}}, "[nastaveni]\r\n"},
+    };
+    for (const Pripad& p : pripady) {
+        zapis(p.pred);
+        IniSoubor ini(cesta);
+        ini.zapis(kSekce, p.zmeny);
+        EXPECT_EQ(bajty(), p.po) << p.jmeno;
+    }
+    // Removing keys from no file makes none.
+    fs::remove(cesta);
+    IniSoubor(cesta).zapis(kSekce, {{"dat", std::nullopt}});
+    EXPECT_FALSE(fs::exists(cesta));
+}
+
+// A write that would leave every key reading as it already does replaces
+// nothing: start-up writes the names in play at every start, which on a
+// large file would otherwise cost a rewrite each time.
+TEST_F(SettingsFile, AWriteThatChangesNothingLeavesTheFileAlone)
+{
+    using Z = IniSoubor::Zmeny;
+    struct Pripad { std::string jmeno; std::string obsah; Z zmeny; };
+    const Pripad pripady[] = {
+        {"the same values, LF line ends, blanks and quotes",
+         "[nastaveni]\n averz = \"Standardn\xED\" \ndat=5\n", {{"averz", kStandardni}, {"dat", "5"}}},
+        {"a key removed that is not there", "[nastaveni]\ndat=5\n[statistika]\nhra1=x\n", {{"hra1", std::nullopt}}},
+        {"the first of two keys holds the value", "[nastaveni]\ndat=5\ndat=6\n", {{"dat", "5"}}},
+        {"a key set, then set back", "[nastaveni]\ndat=5\n", {{"dat", "6"}, {"dat", "5"}}},
+    };
+    for (const Pripad& p : pripady) {
+        zapis(p.obsah);
+        struct stat pred {};
+        ASSERT_EQ(::stat(cesta.c_str(), &pred), 0);
+        IniSoubor(cesta).zapis(kSekce, p.zmeny);
+        struct stat po {};
+        ASSERT_EQ(::stat(cesta.c_str(), &po), 0);
+        EXPECT_EQ(po.st_ino, pred.st_ino) << p.jmeno;
+        EXPECT_EQ(bajty(), p.obsah) << p.jmeno;
+    }
+}
+
+// A change worked out from what the file holds at the moment of writing.
+TEST_F(SettingsFile, AChangeGetsTheValuesTheFileHoldsNow)
+{
+    zapis("[nastaveni]\r\npocet=41\r\nAverz = \"Moje\" \r\n");
+    IniSoubor ini(cesta);
+    std::vector<std::optional<std::string>> videno;
+    ini.zmen(kSekce, {"pocet", "averz", "nic"}, [&](const std::vector<std::optional<std::string>>& h) {
+        videno = h;
+        return IniSoubor::Zmeny{{"pocet", std::to_string(std::stoi(*h[0]) + 1)}, {"averz", std::nullopt}};
+    });
+    EXPECT_EQ(videno, (std::vector<std::optional<std::string>>{"41", "Moje", std::nullopt}));
+    EXPECT_EQ(bajty(), "[nastaveni]\r\npocet=42\r\n");
+
+    // No keys to write, or the change gives up: the file stays as it is.
+    const auto cas = fs::last_write_time(cesta);
+    ini.zmen(kSekce, {"pocet"}, [](const auto&) { return IniSoubor::Zmeny{}; });
+    EXPECT_THROW(ini.zmen(kSekce, {"pocet"}, [](const auto&) -> IniSoubor::Zmeny { throw std::runtime_error("ne"); }),
+                 std::runtime_error);
+    EXPECT_EQ(bajty(), "[nastaveni]\r\npocet=42\r\n");
+    EXPECT_EQ(fs::last_write_time(cesta), cas);
+    EXPECT_EQ(jmenaVeSlozce(), std::set<std::string>{"Frndal.dat"});
+}
+
 TEST_F(SettingsFile, ValuesComeBackAsWritten)
 {
     const std::string hodnoty[] = {
@@ -329,6 +408,16 @@ TEST_F(SettingsFile, FailedWriteThrowsAndLeavesEverythingAsItWas)
          }},
         {"read-only folder", [&] { zapis(obsah); fs::permissions(slozka, fs::perms(0555)); },
          [](IniSoubor& ini) { ini.WriteString(kSekce, "averz", "Moje"); }, true},
+        {"folder in the lock file's place", [&] { zapis(obsah); fs::create_directory(cesta + ".lock"); },
+         [](IniSoubor& ini) { ini.WriteString(kSekce, "averz", "Moje"); }},
+        {"removing a key from a read-only file", [&] { zapis(obsah); fs::permissions(cesta, fs::perms(0444)); },
+         [](IniSoubor& ini) { ini.zapis(kSekce, {{"averz", std::nullopt}}); }},
+        {"a key of the change the file cannot hold", [&] { zapis(obsah); },
+         [](IniSoubor& ini) {
+             ini.zmen(kSekce, {"averz"}, [](const auto&) {
+                 return IniSoubor::Zmeny{{"dat", "1"}, {"averz", "Karty 中文"}};
+             });
+         }},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.jmeno);

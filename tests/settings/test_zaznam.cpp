@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "settings/zaznam.h"
 #include "soubor.h"
 
@@ -41,13 +43,48 @@ TEST_F(Zaznam, StoredInOneWriteReadBackAndOtherLinesKept)
     EXPECT_NE(b.find("\r\nhra1=520;300;9;12;45000;p\r\nhra2=-1;-1;0;0;800;n\r\nhra3=410;180;15;3;61234;h\r\n"),
               std::string::npos) << b;
 
-    // A shorter record empties the keys of the games it no longer holds.
+    // A shorter record removes the keys of the games it no longer holds.
     s.posledni = {hra(333, 200, 4, 0, 9000, 'h')};
     zaznam::uloz(ini, s);
     EXPECT_EQ(zaznam::nacti(ini), s);
-    EXPECT_NE(bajty().find("hra2=\r\nhra3=\r\n"), std::string::npos);
+    EXPECT_EQ(bajty().find("hra2"), std::string::npos) << bajty();
+    // A cleared record (Vynulovat) leaves no game key at all, also none of
+    // the empty ones an earlier version wrote.
+    zapis(cizi + "hra1=410;180;15;3;61234;h\r\nhra2=\r\nhra3=\r\nhra50=\r\n");
     zaznam::uloz(ini, game::Souhrn{});
     EXPECT_EQ(zaznam::nacti(ini), game::Souhrn{});
+    EXPECT_EQ(bajty().find("\nhra"), std::string::npos) << bajty();
+    EXPECT_EQ(bajty().rfind(cizi, 0), 0u) << bajty();
+}
+
+TEST_F(Zaznam, WhateverTheGameWritesReadsBack)
+{
+    constexpr int INT = std::numeric_limits<int>::max();
+    constexpr std::int64_t NEJVIC = 999'999'999'999'999;
+    for (const std::int64_t n : {std::int64_t{999'999'999}, std::int64_t{1'000'000'000}, std::int64_t{INT} + 1,
+                                 std::int64_t{1} << 32, NEJVIC}) {
+        game::Souhrn s;
+        s.vyhral = n;
+        s.prohral = n - 1;
+        s.odehrano = s.vyhral + s.prohral;
+        s.nedohrano = n;
+        s.serie = n;
+        s.nejdelsiSerie = n;
+        s.nejlepsi = INT;
+        s.posledni = {hra(INT, INT, 15, INT, std::int64_t{1} << 40, 'h'), hra(INT, 1, 1, 0, INT, 'p')};
+        IniSoubor ini(cesta);
+        zaznam::uloz(ini, s);
+        EXPECT_EQ(zaznam::nacti(ini), s) << n;
+    }
+
+    // A count beyond what is read is written as the most that is.
+    game::Souhrn s;
+    s.vyhral = NEJVIC + 5;
+    s.odehrano = NEJVIC + 5;
+    IniSoubor ini(cesta);
+    zaznam::uloz(ini, s);
+    EXPECT_EQ(zaznam::nacti(ini).vyhral, NEJVIC);
+    EXPECT_NE(bajty().find("\r\nvyhral=999999999999999\r\n"), std::string::npos) << bajty();
 }
 
 TEST_F(Zaznam, JunkNegativeAndHugeFiguresStartFromZeroAndSoundOnesStay)
@@ -62,7 +99,10 @@ TEST_F(Zaznam, JunkNegativeAndHugeFiguresStartFromZeroAndSoundOnesStay)
         {"empty section", "", 0, 0, 0, 0, 0, -1, {}},
         {"words", "vyhral=abc\r\nprohral=\r\nnejlepsi=rychle\r\nhra1=nic\r\n", 0, 0, 0, 0, 0, -1, {}},
         {"negative", "vyhral=-3\r\nprohral=2\r\nserie=-1\r\nnejlepsi=-5\r\n", 2, 0, 2, 0, 0, -1, {}},
-        {"huge", "vyhral=99999999999999999999\r\nprohral=2147483647\r\nserie=7\r\nnejdelsiSerie=3\r\n",
+        {"huge", "vyhral=99999999999999999999\r\nprohral=1000000000000000\r\nserie=7\r\nnejdelsiSerie=3\r\n"
+                 "nejlepsi=2147483648\r\n"
+                 "hra1=2147483648;1;1;0;9999999999;h\r\nhra2=1;1;1;2147483648;9;p\r\n"
+                 "hra3=1;1;1;0;9223372036854775808;p\r\n",
          0, 0, 0, 7, 7, -1, {}},
         {"fractions and signs", "vyhral=1.5\r\nprohral=+4\r\nnejlepsi=0x10\r\n", 0, 0, 0, 0, 0, -1, {}},
         // Games finished are those won by either side: totals that do not add up

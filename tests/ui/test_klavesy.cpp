@@ -1,5 +1,5 @@
-// The pile keys as the platforms report them: the key right of L by its X
-// keycode on X11 and Wayland whatever the layout, by "ů" elsewhere.
+// The pile keys as the platforms report them: by their X keycodes on X11 and
+// Wayland whatever the layout types, by H, J, K, L and "ů" elsewhere.
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -46,6 +46,24 @@ TEST(Klavesy, PileKeysByLayoutAndPhysicalKey)
         {"offscreen", Qt::Key_Colon, Qt::ShiftModifier, 0, ":", 0},
         {"offscreen", Qt::Key_Semicolon, {}, AC10, ";", 0},               // no X keycodes here
         {"xcb", Qt::Key_Left, {}, 113, "", 0},
+        // Russian: the letters in the places of H, J, K, L and right of L.
+        {"xcb", 0x420, {}, AC06, "р", 1},
+        {"xcb", 0x41E, {}, 44, "о", 2},
+        {"xcb", 0x41B, Qt::ShiftModifier, 45, "Л", 3},
+        {"xcb", 0x414, {}, 46, "д", 4},
+        {"xcb", 0x416, {}, AC10, "ж", 5},
+        {"wayland", 0x420, {}, AC06, "р", 1},
+        {"wayland", 0x416, {}, AC10, "ж", 5},
+        {"xcb", 0x41F, {}, 42, "п", 0},                                   // left of H
+        {"xcb", 0x42D, {}, 48, "э", 0},                                   // right of that key
+        // Dvorak: the place counts, not the letter.
+        {"xcb", Qt::Key_D, {}, AC06, "d", 1},
+        {"xcb", Qt::Key_H, {}, 44, "h", 2},
+        {"xcb", Qt::Key_L, {}, 33, "l", 0},
+        // No physical key to go by: the letters.
+        {"xcb", Qt::Key_H, {}, 0, "h", 1},
+        {"offscreen", Qt::Key_L, {}, 0, "l", 4},
+        {"offscreen", 0x420, {}, AC06, "р", 0},
     };
     for (const Pripad& p : pripady) {
         const QKeyEvent e(QEvent::KeyPress, p.klavesa, p.mod, p.kod, 0, 0, QString::fromUtf8(p.text));
