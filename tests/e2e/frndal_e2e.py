@@ -406,8 +406,10 @@ class Game:
             return f.read()[-3000:]
 
     def visible(self):
-        out = self.x.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name", ".",
-                         ok=False)
+        # By the process alone: with a name as well, xdotool takes a window
+        # that meets either, which gives another copy's windows in the same X
+        # server, and with --all it leaves out the menus, which have no name.
+        out = self.x.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), ok=False)
         return [w for w in out.split() if w]
 
     def name(self, w):
