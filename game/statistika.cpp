@@ -51,6 +51,32 @@ int Souhrn::podilVyher() const
     return static_cast<int>(static_cast<std::int64_t>(vyhral) * 100 / odehrano);
 }
 
+void Souhrn::proved(const ZmenaZaznamu& zmena)
+{
+    const Partie* p = std::get_if<Partie>(&zmena);
+    if (!p) {
+        *this = Souhrn{};
+        return;
+    }
+    if (p->vysledek == 'h') {
+        ++odehrano;
+        ++vyhral;
+        ++serie;
+        nejdelsiSerie = std::max(nejdelsiSerie, serie);
+    } else if (p->vysledek == 'p') {
+        ++odehrano;
+        ++prohral;
+        serie = 0;
+    } else {
+        ++nedohrano;
+    }
+    if (p->nejlepsi >= 0 && (nejlepsi < 0 || p->nejlepsi < nejlepsi))
+        nejlepsi = p->nejlepsi;
+    posledni.push_back(*p);
+    while (posledni.size() > POSLEDNICH)
+        posledni.pop_front();
+}
+
 double Statistika::hrano(double ted) const
 {
     return bezi_ ? hranoDni_ + (ted - usek_) : hranoDni_;
@@ -116,6 +142,12 @@ void Statistika::skladani(double ted, const Stul& stul)
     podivejSe(ted, stul);
 }
 
+void Statistika::zmen(const ZmenaZaznamu& zmena)
+{
+    souhrn.proved(zmena);
+    neulozene_.push_back(zmena);
+}
+
 void Statistika::zapis(Partie p)
 {
     p.median = median(reakce_);
@@ -123,15 +155,10 @@ void Statistika::zapis(Partie p)
         p.nejlepsi = *std::min_element(reakce_.begin(), reakce_.end());
     p.hody = hody_;
     p.propasene = propasene_;
-    if (p.nejlepsi >= 0 && (souhrn.nejlepsi < 0 || p.nejlepsi < souhrn.nejlepsi))
-        souhrn.nejlepsi = p.nejlepsi;
-    souhrn.posledni.push_back(p);
-    while (souhrn.posledni.size() > Souhrn::POSLEDNICH)
-        souhrn.posledni.pop_front();
+    zmen(p);
     rozehrana_ = false;
     bezi_ = false;
     mozno_.reset();
-    neulozeno_ = true;
 }
 
 void Statistika::vyhra(double ted, Vitez vitez)
@@ -140,17 +167,7 @@ void Statistika::vyhra(double ted, Vitez vitez)
         return;
     Partie p;
     p.ms = std::max<std::int64_t>(0, naMs(hrano(ted)));
-    ++souhrn.odehrano;
-    if (vitez == Vitez::Hrac) {
-        p.vysledek = 'h';
-        ++souhrn.vyhral;
-        ++souhrn.serie;
-        souhrn.nejdelsiSerie = std::max(souhrn.nejdelsiSerie, souhrn.serie);
-    } else {
-        p.vysledek = 'p';
-        ++souhrn.prohral;
-        souhrn.serie = 0;
-    }
+    p.vysledek = vitez == Vitez::Hrac ? 'h' : 'p';
     zapis(p);
 }
 
@@ -161,14 +178,18 @@ void Statistika::konecHry(double ted)
     Partie p;
     p.ms = std::max<std::int64_t>(0, naMs(hrano(ted)));
     p.vysledek = 'n';
-    ++souhrn.nedohrano;
     zapis(p);
 }
 
 void Statistika::vynuluj()
 {
-    souhrn = Souhrn{};
-    neulozeno_ = true;
+    zmen(Vynulovani{});
+}
+
+void Statistika::ulozeno(Souhrn ulozeny)
+{
+    souhrn = std::move(ulozeny);
+    neulozene_.clear();
 }
 
 }  // namespace game

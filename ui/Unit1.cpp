@@ -420,13 +420,18 @@ void TForm1::preplanuj()
 
 void TForm1::ulozStatistiku()
 {
-    if (!hra.statistika.neulozeno())
+    game::Statistika& s = hra.statistika;
+    if (!s.neulozeno())
         return;
-    hra.statistika.ulozeno();
-    try {
-        if (!nezapisovat)
-            zaznam::uloz(*ini, hra.statistika.souhrn);
-    } catch (const ChybaZapisu&) {
+    if (nezapisovat) {
+        s.ulozeno(s.souhrn);
+    } else {
+        try {
+            s.ulozeno(zaznam::uloz(*ini, s.neulozene()));
+        } catch (const ChybaZapisu&) {
+            // The changes wait for the next save, which stores them onto the
+            // record as the file holds it then.
+        }
     }
     emit zmeneno();
 }

@@ -78,8 +78,11 @@ public:
     // error shown, the file unchanged).
     bool zmenNastaveni(QWidget* okno, const nastaveni::Zmena& zmena);
 
-    // The player's record into the settings file, when it changed. Silent:
-    // with the file unwritable the record lives for this run only.
+    // The record's changes (the games ended, a clear) stored onto the record
+    // as the settings file holds it now, which another copy of the game may
+    // have changed; the record shown is then the file's. Silent: with the
+    // file unwritable the record lives for this run only, and changes whose
+    // write failed are stored with the next save that succeeds.
     void ulozStatistiku();
 
 signals:

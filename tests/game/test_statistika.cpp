@@ -158,6 +158,83 @@ TEST_F(Zaznam, OnlyTheLastFiftyGamesAreKeptAndTheTotalsGoOn)
     EXPECT_TRUE(st.neulozeno());
 }
 
+// A change applied to the record as the settings file holds it when a copy
+// of the game stores it: the games and clears of another copy are already in
+// that record, and the change adds to it.
+TEST(ZmenaZaznamu, AGameAddsToTheRecordAsItStandsAndAClearLeavesNothing)
+{
+    auto souhrn = [](std::int64_t vyhral, std::int64_t prohral, std::int64_t nedohrano, std::int64_t serie,
+                     std::int64_t nejdelsi, int nejlepsi, std::deque<Partie> posledni) {
+        Souhrn s;
+        s.odehrano = vyhral + prohral;
+        s.vyhral = vyhral;
+        s.prohral = prohral;
+        s.nedohrano = nedohrano;
+        s.serie = serie;
+        s.nejdelsiSerie = nejdelsi;
+        s.nejlepsi = nejlepsi;
+        s.posledni = std::move(posledni);
+        return s;
+    };
+    const Partie vyhra{400, 250, 15, 2, 60000, 'h'};
+    const Partie prohra{500, 300, 9, 4, 70000, 'p'};
+    const Partie nedohrana{-1, -1, 0, 0, 800, 'n'};
+    const Partie rychla{150, 90, 15, 0, 30000, 'h'};
+    const Souhrn jinde = souhrn(3, 2, 1, 2, 5, 200, {prohra, vyhra});   // another copy's games
+    struct Pripad {
+        const char* jmeno;
+        Souhrn pred;
+        std::vector<ZmenaZaznamu> zmeny;
+        Souhrn po;
+    };
+    const std::vector<Pripad> pripady{
+        {"a win onto a run", jinde, {vyhra}, souhrn(4, 2, 1, 3, 5, 200, {prohra, vyhra, vyhra})},
+        {"a win beyond the longest run", souhrn(0, 0, 0, 2, 2, -1, {}), {vyhra}, souhrn(1, 0, 0, 3, 3, 250, {vyhra})},
+        {"a loss ends the run", jinde, {prohra}, souhrn(3, 3, 1, 0, 5, 200, {prohra, vyhra, prohra})},
+        {"an unfinished game keeps the run", jinde, {nedohrana}, souhrn(3, 2, 2, 2, 5, 200, {prohra, vyhra, nedohrana})},
+        {"a faster best", jinde, {rychla}, souhrn(4, 2, 1, 3, 5, 90, {prohra, vyhra, rychla})},
+        {"the first best", Souhrn{}, {nedohrana, prohra}, souhrn(0, 1, 1, 0, 0, 300, {nedohrana, prohra})},
+        {"a clear", jinde, {Vynulovani{}}, Souhrn{}},
+        {"a game after a clear", jinde, {vyhra, Vynulovani{}, prohra}, souhrn(0, 1, 0, 0, 0, 300, {prohra})},
+        {"the fifty-first game", souhrn(50, 0, 0, 0, 50, 250, std::deque<Partie>(50, vyhra)), {prohra},
+         [&] {
+             std::deque<Partie> d(49, vyhra);
+             d.push_back(prohra);
+             return souhrn(50, 1, 0, 0, 50, 250, d);
+         }()},
+    };
+    for (const Pripad& p : pripady) {
+        Souhrn s = p.pred;
+        for (const ZmenaZaznamu& z : p.zmeny)
+            s.proved(z);
+        EXPECT_EQ(s, p.po) << p.jmeno;
+    }
+}
+
+// The record's changes wait in order until they are stored; the record
+// stored, which another copy may have changed, is the record from then on.
+TEST_F(Zaznam, ChangesWaitInOrderUntilStored)
+{
+    hra.statistika.souhrn.vyhral = 7;
+    hra.statistika.souhrn.odehrano = 7;
+    rozdej({{{"Kd"}, {}, {}, {}, {}}}, {{{"Kc"}, {}, {}, {}, {}}});
+    start("7a");
+    okno.ms += 300;
+    hra.Button1Click();
+    hra.Button2Click();
+    hra.statistika.vynuluj();
+    ASSERT_EQ(hra.statistika.neulozene().size(), 2u);
+    EXPECT_EQ(std::get<Partie>(hra.statistika.neulozene()[0]), (Partie{-1, -1, 0, 0, 300, 'n'}));
+    EXPECT_EQ(hra.statistika.neulozene()[1], ZmenaZaznamu(Vynulovani{}));
+    EXPECT_EQ(hra.statistika.souhrn, Souhrn{});
+
+    Souhrn ulozeny;
+    ulozeny.nedohrano = 4;
+    hra.statistika.ulozeno(ulozeny);
+    EXPECT_FALSE(hra.statistika.neulozeno());
+    EXPECT_EQ(hra.statistika.souhrn, ulozeny);
+}
+
 // A clock that jumps back (set by hand, or a suspended machine's clock put
 // right) yields no reaction: none shorter than zero, none longer than the game.
 TEST_F(Zaznam, AClockThatJumpsGivesNoAbsurdReaction)
