@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -186,6 +187,43 @@ TEST_F(Statistiky, ADealOrKonecAfterTheStartStoresAnUnfinishedGame)
             QFile::remove(p.cestaNastaveni());
         }
     }
+}
+
+// Another copy of the game shares the settings file: a save adds this copy's
+// game to the games that copy stored meanwhile, and the window then shows the
+// record as the file holds it. A save that failed is made with the next one.
+TEST_F(Statistiky, TheWindowShowsTheRecordAsStoredWithAnotherCopysGames)
+{
+    const QByteArray jinde = "[statistika]\r\nodehrano=2\r\nvyhral=2\r\nserie=2\r\nnejdelsiSerie=2\r\n";
+    f->hra.hodit = 1000000;
+    okno->show();
+    auto nedohrana = [&] {   // started, paused and dealt anew
+        f->Button1Click();
+        f->Button1Click();
+        f->Button2Click();
+    };
+
+    p.nastaveni(p.nastaveni() + jinde);
+    nedohrana();
+    EXPECT_EQ(f->ini->ReadInteger("statistika", "nedohrano", -1), 1);
+    EXPECT_EQ(okno->Label11->text(), QStringLiteral("2"));
+    EXPECT_EQ(okno->Label12->text(), QStringLiteral("2"));
+    EXPECT_EQ(okno->Label14->text(), QStringLiteral("1"));
+    EXPECT_EQ(okno->Label16->text(), QStringLiteral("2 (nejdelší 2)"));
+
+    // A folder in the file's place: the game waits in memory, shown.
+    const QByteArray pred = p.nastaveni();
+    ASSERT_TRUE(QFile::remove(p.cestaNastaveni()));
+    ASSERT_TRUE(QDir().mkdir(p.cestaNastaveni()));
+    nedohrana();
+    EXPECT_EQ(okno->Label14->text(), QStringLiteral("2"));
+    ASSERT_TRUE(QDir().rmdir(p.cestaNastaveni()));
+    p.nastaveni(pred);
+    nedohrana();
+    EXPECT_EQ(f->ini->ReadInteger("statistika", "nedohrano", -1), 3);
+    EXPECT_NE(f->ini->ReadString("statistika", "hra3", ""), "");
+    EXPECT_EQ(okno->Label14->text(), QStringLiteral("3"));
+    EXPECT_TRUE(hlaseni.isEmpty());
 }
 
 TEST(Statistiky6, TheSentenceAndTheTempo)
