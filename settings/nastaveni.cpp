@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "settings/kodovani.h"
+#include "settings/obsah.h"
+
 namespace nastaveni {
 
 namespace {
@@ -28,6 +31,12 @@ Nastaveni nacti(const IniSoubor& ini, const std::string& chybiJmeno)
     n.averz = h[2] == CHYBI ? chybiJmeno : h[2];
     n.reverz = h[3] == CHYBI ? chybiJmeno : h[3];
     return n;
+}
+
+bool lzeUlozitJmeno(const std::string& jmeno)
+{
+    const std::optional<std::string> v = ini::doCp1250(jmeno);
+    return v && ini::lzeUlozit(SEKCE, AVERZ, *v);
 }
 
 Nastaveni priStartu(const IniSoubor& ini)

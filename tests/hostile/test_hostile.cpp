@@ -304,26 +304,35 @@ TEST_F(Hostile, TheWindowStartsBesideAFolderInTheSettingsFilesPlace)
     overStart(c, f.hra.dat, f.nezapisovat, hlaseni, p.cestaNastaveni());
 }
 
-// A face set whose name Windows-1250 has no letters for can be played but not
-// named in the file: the write-back is refused as a whole, the file stays as
-// it was, and the run goes on without saving settings.
-TEST_F(Hostile, AFaceSetNameTheSettingsFileCannotHoldIsPlayedButNotSaved)
+// A face set whose name Windows-1250 has no letters for could be played but
+// never named in the file: start-up's fallback passes it over for a set it
+// can store, and with no other set the game does not start.
+TEST_F(Hostile, AFaceSetNameTheSettingsFileCannotHoldIsNeverChosen)
 {
     const QString sada = QStringLiteral("Karty ♠");
-    p.averzy(QStringLiteral("Averzy/") + sada);
-    p.reverz();
-    const QByteArray obsah = "; moje\r\n[nastaveni]\r\naverz=Zmizela\r\n";
-    p.nastaveni(obsah);
-    TForm1 f(p.cesta());
-    ASSERT_TRUE(f.spusteno());
-    EXPECT_EQ(f.averz, sada);
-    EXPECT_EQ(hlaseni, (QStringList{
-        QStringLiteral("Nebyly nalezeny zvolené averzy (\"Zmizela\"), a proto byly zvoleny averzy \"%1\".").arg(sada),
-        nelzeZapsat(p.cestaNastaveni()),
-    }));
-    EXPECT_TRUE(f.nezapisovat);
-    EXPECT_EQ(p.nastaveni(), obsah);
-    EXPECT_EQ(f.Image12->obraz.pixel(35, 60), ProgramovaSlozka::barva(QStringLiteral("F")));
+    const QString zmizela = QStringLiteral("Nebyly nalezeny zvolené averzy (\"Zmizela\"), a proto byly zvoleny averzy \"%1\".");
+    for (bool jina : {true, false}) {
+        SCOPED_TRACE(jina ? "beside another set" : "alone");
+        ProgramovaSlozka slozka;
+        slozka.averzy(QStringLiteral("Averzy/") + sada);   // listed first
+        if (jina)
+            slozka.averzy(QStringLiteral("Averzy/Zbyla"));
+        slozka.reverz();
+        const QByteArray obsah = "; moje\r\n[nastaveni]\r\naverz=Zmizela\r\n";
+        slozka.nastaveni(obsah);
+        hlaseni.clear();
+        TForm1 f(slozka.cesta());
+        EXPECT_EQ(f.spusteno(), jina);
+        if (jina) {
+            EXPECT_EQ(f.averz, QStringLiteral("Zbyla"));
+            EXPECT_EQ(hlaseni, QStringList{zmizela.arg(QStringLiteral("Zbyla"))});
+            EXPECT_FALSE(f.nezapisovat);
+            EXPECT_TRUE(slozka.nastaveni().contains("\r\naverz=Zbyla\r\n"));
+        } else {
+            EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Nebyly nalezeny žádné averzy, program bude ukončen.")});
+            EXPECT_EQ(slozka.nastaveni(), obsah);
+        }
+    }
 }
 
 // --- card pictures ---
