@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/cas.h"
 #include "game/kontrola.h"
@@ -125,8 +126,9 @@ void Statistika::hromada(double ted, const Stul& stul, Kdo kdo)
             // reaction worth keeping: shorter than nothing or longer than
             // the game so far.
             const std::int64_t ms = naMs(hrano(ted) - *mozno_);
+            // Past some 25 days of play a reaction is the longest the record holds.
             if (ms >= 0 && ms <= naMs(hrano(ted)))
-                reakce_.push_back(static_cast<int>(ms));
+                reakce_.push_back(static_cast<int>(std::min<std::int64_t>(ms, std::numeric_limits<int>::max())));
         }
     } else if (mozno_) {
         ++propasene_;   // the heap changed under a card the player could have thrown

@@ -43,6 +43,7 @@ Nastaveni priStartu(const IniSoubor& ini)
 {
     Nastaveni n = nacti(ini, STANDARDNI);
     n.dat = std::max(DAT.nejmene, n.dat);
+    n.hodit = std::max(HODIT.nejmene, n.hodit);
     return n;
 }
 

@@ -63,7 +63,10 @@ Nastaveni nacti(const IniSoubor& ini, const std::string& chybiJmeno);
 bool lzeUlozitJmeno(const std::string& jmeno);
 
 // The settings a run starts with: the file's, a missing name "Standardní",
-// and the countdown no shorter than DAT allows.
+// the countdown no shorter than DAT allows, and no delay below none (the
+// computer cannot look sooner than at once; the statistics window compares
+// the delay the computer really keeps). A longer delay than the settings
+// dialog sets is played as it stands.
 Nastaveni priStartu(const IniSoubor& ini);
 
 // Some settings changed; what is not given stays as it is.

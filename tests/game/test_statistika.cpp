@@ -235,6 +235,23 @@ TEST_F(Zaznam, ChangesWaitInOrderUntilStored)
     EXPECT_EQ(hra.statistika.souhrn, ulozeny);
 }
 
+// A reaction longer than int holds in milliseconds, after some 25 days of
+// unpaused play, is the longest the record holds, not a wrapped figure.
+TEST_F(Zaznam, AReactionOfMonthsIsTheLongestTheRecordHolds)
+{
+    rozdej({{{"8c", "9c"}, {}, {}, {}, {}}}, {{{"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}}});
+    hra.hodit = 2147483647;
+    hra.dat = 10;
+    start("7a");                                // 8c fits from 0
+    okno.ms = 40LL * 24 * 3600 * 1000;          // forty days later, the countdown never looked at
+    hra.klikNa(1);
+    EXPECT_EQ(hra.statistika.reakce(), std::vector<int>{2147483647});
+    hra.Button1Click();
+    hra.Button2Click();
+    EXPECT_EQ(posledni().median, 2147483647);
+    EXPECT_EQ(posledni().ms, 40LL * 24 * 3600 * 1000);
+}
+
 // A clock that jumps back (set by hand, or a suspended machine's clock put
 // right) yields no reaction: none shorter than zero, none longer than the game.
 TEST_F(Zaznam, AClockThatJumpsGivesNoAbsurdReaction)

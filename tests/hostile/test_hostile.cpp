@@ -26,6 +26,7 @@
 #include "ui/TImage.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit6.h"
 
 namespace {
 
@@ -689,6 +690,46 @@ TEST_F(Hostile, AJunkRecordStartsFromItsSoundFiguresAndKeepsItsForeignLines)
                               "\r\nhra2=300;250;5;1;9000;p\r\nmoje=x\r\nserie=1\r\n"})
         EXPECT_TRUE(potom.contains(radek)) << radek << "\n" << potom.toStdString();
     EXPECT_TRUE(potom.startsWith("[nastaveni]\r\n" + DVA_KLICE));
+}
+
+// A delay or a reaction time no game sets, only a hand-edited file, at
+// either end of int: the game starts, and the statistics window works every
+// figure out in full. A delay below none is none: the computer looks at once.
+TEST_F(Hostile, DelaysAndReactionsAtTheEndsOfIntGiveSensibleFigures)
+{
+    struct Pripad {
+        const char* hodit;
+        const char* median;   // of the one game kept
+        int hra;              // the delay played
+        QString veta;
+        int tempo;            // the delay "Hrát mým tempem" then sets
+    };
+    const Pripad pripady[] = {
+        {"2147483647", "500", 2147483647,
+         "Váš medián reakce je 500 ms, počítač hází po 2147483647 ms: jste o 2147483147 ms rychlejší než on.", 500},
+        {"-2147483648", "500", 0, "Váš medián reakce je 500 ms, počítač hází po 0 ms: počítač je o 500 ms rychlejší než vy.",
+         500},
+        {"0", "2147483647", 0,
+         "Váš medián reakce je 2147483647 ms, počítač hází po 0 ms: počítač je o 2147483647 ms rychlejší než vy.", 5000},
+        {"2147483647", "2147483647", 2147483647,
+         "Váš medián reakce je 2147483647 ms a počítač hází po stejných 2147483647 ms: jste stejně rychlí.", 5000},
+    };
+    p.averzy();
+    p.reverz();
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.hodit);
+        p.nastaveni("[nastaveni]\r\nhodit=" + QByteArray(c.hodit) + "\r\n" + DVA_KLICE + "[statistika]\r\nodehrano=1\r\nprohral=1\r\n"
+                    "hra1=" + QByteArray(c.median) + ";" + QByteArray(c.median) + ";15;0;9223372036854775807;p\r\n");
+        TForm1 f(p.cesta());
+        ASSERT_TRUE(f.spusteno());
+        EXPECT_EQ(f.hra.hodit, c.hra);
+        TForm6 okno;
+        okno.show();
+        EXPECT_EQ(okno.Label10->text(), c.veta);
+        okno.Button2->click();
+        EXPECT_EQ(f.hra.hodit, c.tempo);
+    }
+    EXPECT_TRUE(hlaseni.isEmpty()) << hlaseni.join(u'|').toStdString();
 }
 
 // A file that cannot be written, from the start or since: the record lives
