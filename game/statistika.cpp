@@ -115,20 +115,36 @@ void Statistika::podivejSe(double ted, const Stul& stul)
         mozno_ = hrano(ted);
 }
 
-void Statistika::hromada(double ted, const Stul& stul, Kdo kdo)
+// Called while the clock runs, with mozno_ set.
+std::optional<int> Statistika::reakce(double ted, Stisk stisk) const
+{
+    // The key's moment in running time: no later than the throw, and a key
+    // stamped before the clock last started counts from then.
+    double konec = hrano(ted);
+    if (stisk)
+        konec = std::min(konec, hranoDni_ + std::max(0.0, *stisk - usek_));
+    const std::int64_t ms = naMs(konec - *mozno_);
+    // A clock that jumped (a suspend, a clock set back) gives no reaction
+    // worth keeping: longer than the game so far.
+    if (ms > naMs(hrano(ted)))
+        return std::nullopt;
+    // A key pressed before the card fitted is no reaction to it, nor one
+    // pressed at that very millisecond.
+    if (ms < (stisk ? 1 : NEJKRATSI_BEZ_STISKU))
+        return std::nullopt;
+    // Past some 25 days of play a reaction is the longest the record holds.
+    return static_cast<int>(std::min<std::int64_t>(ms, std::numeric_limits<int>::max()));
+}
+
+void Statistika::hromada(double ted, const Stul& stul, Kdo kdo, Stisk stisk)
 {
     if (!rozehrana_ || !bezi_)
         return;
     if (kdo == Kdo::Hrac) {
         ++hody_;
         if (mozno_) {
-            // A clock that jumped (a suspend, a clock set back) gives no
-            // reaction worth keeping: shorter than nothing or longer than
-            // the game so far.
-            const std::int64_t ms = naMs(hrano(ted) - *mozno_);
-            // Past some 25 days of play a reaction is the longest the record holds.
-            if (ms >= 0 && ms <= naMs(hrano(ted)))
-                reakce_.push_back(static_cast<int>(std::min<std::int64_t>(ms, std::numeric_limits<int>::max())));
+            if (const std::optional<int> r = reakce(ted, stisk))
+                reakce_.push_back(*r);
         }
     } else if (mozno_) {
         ++propasene_;   // the heap changed under a card the player could have thrown

@@ -18,6 +18,17 @@ namespace game {
 // Who put the card onto the heap.
 enum class Kdo { Hrac, Pocitac, Balicek };
 
+// When the player pressed the key that threw, in days of the race's clock;
+// nothing where the window cannot tell (a click, a platform that stamps no
+// key with its time).
+using Stisk = std::optional<double>;
+
+// A throw the window could not time by the key's own moment counts as a
+// reaction only from this long after the card fitted, in ms: a shorter one
+// is a key pressed before, that waited while the previous throw was handled.
+// Athletics calls a start under 100 ms false.
+inline constexpr int NEJKRATSI_BEZ_STISKU = 100;
+
 // One game as kept in the record.
 struct Partie {
     int median = -1;      // the player's median reaction, ms; -1 when no throw was timed
@@ -81,8 +92,12 @@ public:
     void bezi(double ted);
     // A pause: the running time stands still until bezi.
     void stoji(double ted);
-    // A card went onto the heap; `stul` is the table after it.
-    void hromada(double ted, const Stul& stul, Kdo kdo);
+    // A card went onto the heap; `stul` is the table after it. A throw of
+    // the player's was a reaction to the first of its top cards that fitted
+    // since the heap last changed, when the key was pressed (`stisk`) after
+    // that card fitted; without the key's moment, when it came at least
+    // NEJKRATSI_BEZ_STISKU after. Either way it counts as a throw.
+    void hromada(double ted, const Stul& stul, Kdo kdo, Stisk stisk = std::nullopt);
     // The player's piles were restacked; `stul` is the table after it.
     void skladani(double ted, const Stul& stul);
     // A side won: the game goes into the record.
@@ -110,6 +125,7 @@ public:
 
 private:
     double hrano(double ted) const;
+    std::optional<int> reakce(double ted, Stisk stisk) const;
     void podivejSe(double ted, const Stul& stul);
     void zapis(Partie p);
     void zmen(const ZmenaZaznamu& zmena);

@@ -298,7 +298,12 @@ void TForm1::Image11Click() { klikNa(5); }
 void TForm1::FormKeyDown(QKeyEvent* e)
 {
     const int sloupec = sloupecKlavesy(e);
-    vZavodu([this, sloupec] { hra.FormKeyDown(sloupec); });
+    // A key that waited while the previous throw was handled was pressed
+    // before the card it throws fitted: its own stamp tells.
+    game::Stisk stisk;
+    if (const std::optional<std::int64_t> ns = razitka_.stisk(e->timestamp(), Budik::ted()))
+        stisk = game::cas::zNs(static_cast<double>(*ns));
+    vZavodu([this, sloupec, stisk] { hra.FormKeyDown(sloupec, stisk); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)

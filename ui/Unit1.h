@@ -12,6 +12,7 @@
 #include "settings/IniSoubor.h"
 #include "settings/nastaveni.h"
 #include "ui/Budik.h"
+#include "ui/razitka.h"
 #include "ui_Unit1.h"
 
 class TImage;
@@ -145,6 +146,7 @@ private:
     mutable QString sadaSlozky_;     // the face set whose folder is settled,
     mutable QString slozkaAverzu_;   // and that folder; empty when it is no name
     Budik Timer1;
+    Razitka razitka_;                // when the keys were pressed
     game::Ovladani zobrazeno_{};     // what the controls show,
     int zobrazenyOdpocet_ = -1;      // and the countdown
     std::int64_t planovano_ = 0;     // when Timer1 is to ring, in ns

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,54 @@ TEST_F(Zaznam, ChangesWaitInOrderUntilStored)
     hra.statistika.ulozeno(ulozeny);
     EXPECT_FALSE(hra.statistika.neulozeno());
     EXPECT_EQ(hra.statistika.souhrn, ulozeny);
+}
+
+// A throw is a reaction from the moment its key was pressed, where the
+// window tells it: a key pressed before the card fitted (it waited while the
+// previous throw was handled) is none. Where the window cannot tell, a throw
+// handled under 100 ms after the card fitted is none. Either way it is a throw.
+TEST_F(Zaznam, AReactionCountsFromTheKeysOwnMoment)
+{
+    struct Pripad {
+        const char* jmeno;
+        long long hod;                  // handled, ms after the card fitted
+        std::optional<long long> stisk; // pressed, ms after the card fitted
+        std::vector<int> reakce;
+        long long pauza = -1;           // a pause from here to 5000 ms, when not -1
+    };
+    const Pripad pripady[] = {
+        {"pressed after the card fitted", 350, 300, {300}},
+        {"pressed faster than 100 ms, and stamped", 80, 60, {60}},
+        {"pressed before the card fitted", 40, -20, {}},
+        {"pressed at the very millisecond", 30, 0, {}},
+        {"pressed, by its stamp, after its handling", 200, 260, {200}},
+        {"no stamp, a sound reaction", 450, std::nullopt, {450}},
+        {"no stamp, just 100 ms", 100, std::nullopt, {100}},
+        {"no stamp, under 100 ms", 99, std::nullopt, {}},
+        // A stamp inside the pause counts from the continue: 100 ms before it.
+        {"stamped in a pause", 5200, 4900, {100}, 100},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        rozdej({{{"8c", "9c"}, {}, {}, {}, {}}}, {{{"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}}});
+        hra.hodit = 1000000;
+        hra.dat = 10;
+        okno.ms = 50000;
+        start("7a");                   // 8c fits from 50000
+        if (p.pauza >= 0) {
+            okno.ms = 50000 + p.pauza;
+            hra.Button1Click();
+            okno.ms = 55000;
+            hra.Button1Click();
+        }
+        okno.ms = 50000 + p.hod;
+        hra.FormKeyDown(1, p.stisk ? Stisk(zMs(static_cast<double>(50000 + *p.stisk))) : std::nullopt);
+        ASSERT_EQ(hra.stul.hromada, "8c");
+        EXPECT_EQ(hra.statistika.reakce(), p.reakce);
+        hra.Button1Click();
+        hra.Button2Click();
+        EXPECT_EQ(posledni().hody, 1);
+    }
 }
 
 // A reaction longer than int holds in milliseconds, after some 25 days of
