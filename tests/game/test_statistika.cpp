@@ -23,6 +23,22 @@ protected:
     const Partie& posledni() { return hra.statistika.souhrn.posledni.back(); }
 };
 
+// A record whose games finished are its wins and losses.
+Souhrn souhrn(std::int64_t vyhral, std::int64_t prohral, std::int64_t nedohrano, std::int64_t serie,
+              std::int64_t nejdelsi, int nejlepsi = -1, std::deque<Partie> posledni = {})
+{
+    Souhrn s;
+    s.odehrano = vyhral + prohral;
+    s.vyhral = vyhral;
+    s.prohral = prohral;
+    s.nedohrano = nedohrano;
+    s.serie = serie;
+    s.nejdelsiSerie = nejdelsi;
+    s.nejlepsi = nejlepsi;
+    s.posledni = std::move(posledni);
+    return s;
+}
+
 }  // namespace
 
 TEST(Median, OfNoneOneAndEvenAndOddCounts)
@@ -88,22 +104,12 @@ TEST_F(Zaznam, WinsLossesUnfinishedGamesAndRuns)
         std::string hry;   // h the player wins, p the computer wins, n dealt anew after the start, - never started
         Souhrn cekany;
     };
-    auto souhrn = [](int odehrano, int vyhral, int prohral, int nedohrano, int serie, int nejdelsi) {
-        Souhrn s;
-        s.odehrano = odehrano;
-        s.vyhral = vyhral;
-        s.prohral = prohral;
-        s.nedohrano = nedohrano;
-        s.serie = serie;
-        s.nejdelsiSerie = nejdelsi;
-        return s;
-    };
     const std::vector<Pripad> pripady{
-        {"---", souhrn(0, 0, 0, 0, 0, 0)},
-        {"n-n", souhrn(0, 0, 0, 2, 0, 0)},
-        {"hhp", souhrn(3, 2, 1, 0, 0, 2)},
-        {"hnh", souhrn(2, 2, 0, 1, 2, 2)},   // an unfinished game is no loss and keeps the run
-        {"phhhphh", souhrn(7, 5, 2, 0, 2, 3)},
+        {"---", souhrn(0, 0, 0, 0, 0)},
+        {"n-n", souhrn(0, 0, 2, 0, 0)},
+        {"hhp", souhrn(2, 1, 0, 0, 2)},
+        {"hnh", souhrn(2, 0, 1, 2, 2)},   // an unfinished game is no loss and keeps the run
+        {"phhhphh", souhrn(5, 2, 0, 2, 3)},
     };
     for (const Pripad& p : pripady) {
         hra.statistika = Statistika{};
@@ -164,19 +170,6 @@ TEST_F(Zaznam, OnlyTheLastFiftyGamesAreKeptAndTheTotalsGoOn)
 // that record, and the change adds to it.
 TEST(ZmenaZaznamu, AGameAddsToTheRecordAsItStandsAndAClearLeavesNothing)
 {
-    auto souhrn = [](std::int64_t vyhral, std::int64_t prohral, std::int64_t nedohrano, std::int64_t serie,
-                     std::int64_t nejdelsi, int nejlepsi, std::deque<Partie> posledni) {
-        Souhrn s;
-        s.odehrano = vyhral + prohral;
-        s.vyhral = vyhral;
-        s.prohral = prohral;
-        s.nedohrano = nedohrano;
-        s.serie = serie;
-        s.nejdelsiSerie = nejdelsi;
-        s.nejlepsi = nejlepsi;
-        s.posledni = std::move(posledni);
-        return s;
-    };
     const Partie vyhra{400, 250, 15, 2, 60000, 'h'};
     const Partie prohra{500, 300, 9, 4, 70000, 'p'};
     const Partie nedohrana{-1, -1, 0, 0, 800, 'n'};
