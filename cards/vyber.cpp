@@ -49,11 +49,12 @@ bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava)
         zprava(QStringLiteral("Nebyl nalezen adresář s averzy (adresář \"Averzy\" v cestě programu), program bude ukončen."));
         return false;
     }
-    if (cesty::jeJmeno(averz) && !skryte(averz) && jeSlozka(mista::sada(koreny, averz)))
+    if (mista::lzeZvolit(averz) && !skryte(averz) && jeSlozka(mista::sada(koreny, averz)))
         return true;
 
     // A folder whose name the game refuses would be chosen again at every
-    // start, and show only error cards: it is passed over.
+    // start, and show only error cards; one whose name the settings file
+    // cannot hold could never be stored: either is passed over.
     QString nahrada;
     if (jeSlozka(mista::sada(koreny, STANDARDNI))) {
         nahrada = STANDARDNI;
@@ -78,7 +79,7 @@ bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava)
         zprava(QStringLiteral("Nebyl nalezen adresář s reverzy (adresář \"Reverzy\" v cestě programu), program bude ukončen."));
         return false;
     }
-    if (jeSoubor(mista::reverz(koreny, reverz)))
+    if (mista::lzeZvolit(reverz) && jeSoubor(mista::reverz(koreny, reverz)))
         return true;
 
     QString nahrada;
@@ -86,12 +87,12 @@ bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava)
         nahrada = STANDARDNI;
     } else {
         // Every entry named "*.bmp" counts here, folders and hidden ones too,
-        // but for those whose name the game would refuse; only a file will do,
-        // and only the first one listed is looked at.
+        // but for those whose name the game may not choose; only a file will
+        // do, and only the first one listed is looked at.
         const cesty::Polozka* prvni = nullptr;
         const QList<cesty::Polozka> polozky = mista::reverzy(koreny);
         for (const cesty::Polozka& p : polozky)
-            if (cesty::jeJmeno(cesty::depr(p.jmeno))) {
+            if (mista::lzeZvolit(cesty::depr(p.jmeno))) {
                 prvni = &p;
                 break;
             }

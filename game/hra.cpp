@@ -136,7 +136,7 @@ void Hra::kresliHrace()
         okno_.nakresli(Strana::Hrac, n);
 }
 
-bool Hra::hodZ(Hromadka& p)
+bool Hra::hodZ(Hromadka& p, Stisk stisk)
 {
     if (p.prazdna() || !pasujeNa(p.vrch(), stul.hromada))
         return false;
@@ -144,7 +144,7 @@ bool Hra::hodZ(Hromadka& p)
     okno_.ukazHromadu();
     p.odeber();
     cashodu = okno_.ted();
-    statistika.hromada(cashodu, stul, Kdo::Hrac);
+    statistika.hromada(cashodu, stul, Kdo::Hrac, stisk);
     reset();
     return true;
 }
@@ -169,12 +169,12 @@ void Hra::klik()
     }
 }
 
-void Hra::FormKeyDown(int sloupec)
+void Hra::FormKeyDown(int sloupec, Stisk stisk)
 {
     if (faze_ != Faze::Bezi)
         return;
     if (sloupec >= 1 && sloupec <= 5) {
-        hodZ(stul.hrac(cisloHromadky(sloupec)));
+        hodZ(stul.hrac(cisloHromadky(sloupec)), stisk);
         skladani2();
         // The player's last card ends the game before the computer may look,
         // as on the click path.

@@ -61,8 +61,9 @@ public:
     // The player's pile in table column 1 (leftmost, hrac5) .. 5 (hrac1).
     void klikNa(int sloupec);
     void klik();
-    // A key press: `sloupec` 1 .. 5 for the pile keys, 0 for any other key.
-    void FormKeyDown(int sloupec);
+    // A key press: `sloupec` 1 .. 5 for the pile keys, 0 for any other key;
+    // `stisk` when it was pressed, where the window can tell.
+    void FormKeyDown(int sloupec, Stisk stisk = std::nullopt);
 
     // A new deal: the table ready to start.
     void Button2Click();
@@ -74,7 +75,7 @@ public:
 
 private:
     double zpozdeni() const;
-    bool hodZ(Hromadka& p);
+    bool hodZ(Hromadka& p, Stisk stisk = std::nullopt);
     void skladani1();
     void skladani2();
     void kresliHrace();

@@ -298,7 +298,12 @@ void TForm1::Image11Click() { klikNa(5); }
 void TForm1::FormKeyDown(QKeyEvent* e)
 {
     const int sloupec = sloupecKlavesy(e);
-    vZavodu([this, sloupec] { hra.FormKeyDown(sloupec); });
+    // A key that waited while the previous throw was handled was pressed
+    // before the card it throws fitted: its own stamp tells.
+    game::Stisk stisk;
+    if (const std::optional<std::int64_t> ns = razitka_.stisk(e->timestamp(), Budik::ted()))
+        stisk = game::cas::zNs(static_cast<double>(*ns));
+    vZavodu([this, sloupec, stisk] { hra.FormKeyDown(sloupec, stisk); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -420,13 +425,18 @@ void TForm1::preplanuj()
 
 void TForm1::ulozStatistiku()
 {
-    if (!hra.statistika.neulozeno())
+    game::Statistika& s = hra.statistika;
+    if (!s.neulozeno())
         return;
-    hra.statistika.ulozeno();
-    try {
-        if (!nezapisovat)
-            zaznam::uloz(*ini, hra.statistika.souhrn);
-    } catch (const ChybaZapisu&) {
+    if (nezapisovat) {
+        s.ulozeno(s.souhrn);
+    } else {
+        try {
+            s.ulozeno(zaznam::uloz(*ini, s.neulozene()));
+        } catch (const ChybaZapisu&) {
+            // The changes wait for the next save, which stores them onto the
+            // record as the file holds it then.
+        }
     }
     emit zmeneno();
 }

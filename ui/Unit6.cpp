@@ -68,10 +68,13 @@ void TForm6::showEvent(QShowEvent* e)
     FormShow();
 }
 
+// Sums and differences in 64 bits: a hand-edited file may hold a median or
+// a delay near either end of int.
 int TForm6::tempo(int median)
 {
-    constexpr int KROK = 50;   // ms
-    return std::clamp((median + KROK / 2) / KROK * KROK, nastaveni::HODIT.nejmene, nastaveni::HODIT.nejvice);
+    constexpr qint64 KROK = 50;   // ms
+    return static_cast<int>(std::clamp<qint64>((median + KROK / 2) / KROK * KROK, nastaveni::HODIT.nejmene,
+                                               nastaveni::HODIT.nejvice));
 }
 
 QString TForm6::veta(int median, int hodit)
@@ -82,9 +85,10 @@ QString TForm6::veta(int median, int hodit)
         return QStringLiteral("Váš medián reakce je %1 ms a počítač hází po stejných %1 ms: jste stejně rychlí.")
             .arg(median);
     const QString zacatek = QStringLiteral("Váš medián reakce je %1 ms, počítač hází po %2 ms: ").arg(median).arg(hodit);
-    if (median < hodit)
-        return zacatek + QStringLiteral("jste o %1 ms rychlejší než on.").arg(hodit - median);
-    return zacatek + QStringLiteral("počítač je o %1 ms rychlejší než vy.").arg(median - hodit);
+    const qint64 rozdil = qint64{hodit} - median;
+    if (rozdil > 0)
+        return zacatek + QStringLiteral("jste o %1 ms rychlejší než on.").arg(rozdil);
+    return zacatek + QStringLiteral("počítač je o %1 ms rychlejší než vy.").arg(-rozdil);
 }
 
 void TForm6::FormShow()

@@ -187,6 +187,30 @@ TEST_F(Okno, ThePlayerThrowsWithTheMouseAndTheFiveKeys)
     EXPECT_EQ(s.hromada, "Qb");
 }
 
+// A pile key pressed together with another key, which reached the window
+// before the card fitted, waited while the game handled the start: by its
+// platform stamp it was pressed before the fit, so it throws but is no
+// reaction, however soon after the fit it is handled.
+TEST_F(Okno, AKeyPressedBeforeTheCardFittedThrowsButIsNoReaction)
+{
+    p.standardni();
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    f.hra.hodit = 1000000;
+    f.hra.stul.hrac5.karty = {"8c", "Kd"};
+    f.hra.stul.balik[31] = "7a";
+    auto klavesa = [&](int kod, const QString& text, quint64 razitko) {
+        QKeyEvent e(QEvent::KeyPress, kod, {}, text);
+        e.setTimestamp(razitko);
+        QApplication::sendEvent(&f, &e);
+    };
+    klavesa(Qt::Key_A, QStringLiteral("a"), 777000);
+    f.Button1Click();   // 8c fits 7a from now
+    klavesa(Qt::Key_H, QStringLiteral("h"), 777000);
+    EXPECT_EQ(f.hra.stul.hromada, "8c");
+    EXPECT_TRUE(f.hra.statistika.reakce().empty());
+}
+
 TEST_F(Okno, TheClockTurnsStockCardsInTheRunningWindow)
 {
     p.standardni();
