@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <chrono>
@@ -271,11 +272,22 @@ void TForm1::Konec1Click()
 // Closing the table ends the program, also while the help is open.
 void TForm1::closeEvent(QCloseEvent* e)
 {
+    zavreno_ = true;
     Timer1.zrus();
     hra.statistika.konecHry(ted());
     ulozStatistiku();
     QMainWindow::closeEvent(e);
     QCoreApplication::quit();
+}
+
+// Minimised (the window system sends the hide) or hidden: nobody watches the
+// table, so a running game pauses. Focus moving to the game's own windows
+// hides nothing and pauses nothing.
+void TForm1::hideEvent(QHideEvent* e)
+{
+    QMainWindow::hideEvent(e);
+    if (!zavreno_)
+        vZavodu([this] { hra.skryto(); });
 }
 
 void TForm1::Timer1Timer()

@@ -338,6 +338,57 @@ TEST_F(Zavod, WithAPileKeyThePlayersLastCardEndsTheGameBeforeTheComputerLooks)
     EXPECT_EQ(hra.stul.pocitac5.vrch(), "9b");
 }
 
+// Hiding the window pauses only a running game, never continues a paused one,
+// and a side that does not wait says no.
+TEST(Skryto, AHiddenWindowPausesOnlyARunningGame)
+{
+    struct Pripad {
+        const char* popis;
+        int stisky;    // presses of the start button before the window hides
+        bool staniPriSkryti;
+        Faze faze;     // after hiding, once and again
+    };
+    const Pripad pripady[] = {
+        {"ready", 0, true, Faze::Pripravena},
+        {"running", 1, true, Faze::Zastavena},
+        {"paused", 2, true, Faze::Zastavena},
+        {"continued", 3, true, Faze::Zastavena},
+        {"running, against a side that does not wait", 1, false, Faze::Bezi},
+    };
+    for (const Pripad& p : pripady) {
+        zavod::Okno okno;
+        Hra hra(okno, zavod::nahoda(7));
+        hra.rozdat();
+        hra.staniPriSkryti = p.staniPriSkryti;
+        for (int i = 0; i < p.stisky; ++i)
+            hra.Button1Click();
+        hra.skryto();
+        EXPECT_EQ(hra.faze(), p.faze) << p.popis;
+        hra.skryto();
+        EXPECT_EQ(hra.faze(), p.faze) << p.popis << ", hidden again";
+    }
+}
+
+// The pause is the space bar's: both clocks stand where they stood and go on
+// from there when the player continues.
+TEST_F(Zavod, AHiddenWindowFreezesBothClocksAsSpaceDoes)
+{
+    hra.hodit = 1000000;
+    hra.dat = 5;
+    hra.Button1Click();
+    tikej(1400);
+    ASSERT_EQ(hra.label13, 4);
+    hra.skryto();
+    tikej(60000);
+    EXPECT_EQ(hra.label13, 4);
+    EXPECT_EQ(hra.stul.pozice, 32);
+    hra.Button1Click();
+    while (hra.label13 == 4)
+        tikej(okno.ms + 1);
+    EXPECT_GE(okno.ms, 60600);
+    EXPECT_LE(okno.ms, 60602);
+}
+
 TEST_F(Zavod, TheNextWakeUpIsTheEarliestDueClock)
 {
     hra.hodit = 300;
