@@ -511,6 +511,7 @@ TEST_P(Pismena, NoLetterIsSharedWithinAMenuOrAWindow)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Jazyky, Pismena, ::testing::Values(Jazyk::Cestina, Jazyk::Anglictina));
+INSTANTIATE_TEST_SUITE_P(Jazyky, Pismena, ::testing::Values(Jazyk::Cestina, Jazyk::Anglictina),
+                         [](const ::testing::TestParamInfo<Jazyk>& i) { return u8(jazyk::kod(i.param)); });
 
 }  // namespace
