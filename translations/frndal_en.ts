@@ -428,7 +428,7 @@
     <message>
         <location filename="../ui/Unit3.cpp" line="61"/>
         <source>Chyb: %1 z 53</source>
-        <translation>Missing: %1 of 53</translation>
+        <translation>Missing: %1/53</translation>
     </message>
 </context>
 <context>
