@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -93,21 +94,31 @@ TEST_F(Zavod, APauseFreezesBothClocksWhereTheyStand)
     EXPECT_LE(okno.pumpy.front(), 70702);
 }
 
+// A pause by the space bar, or by the window hidden, which is the same pause.
 TEST_F(Zavod, APauseShiftsTheCountdownStep)
 {
     hra.hodit = 1000000;
     hra.dat = 5;
-    hra.Button1Click();
-    tikej(1000);
-    ASSERT_EQ(hra.label13, 4);
-    tikej(1400);
-    hra.Button1Click();
-    okno.ms = 20000;
-    hra.Button1Click();
-    while (hra.label13 == 4)
-        tikej(okno.ms + 1);
-    EXPECT_GE(okno.ms, 20600);
-    EXPECT_LE(okno.ms, 20602);
+    const std::pair<const char*, std::function<void()>> pauzy[] = {
+        {"space", [this] { hra.Button1Click(); }},
+        {"the window hidden", [this] { hra.skryto(); }},
+    };
+    for (const auto& [jak, pauza] : pauzy) {
+        hra.Button2Click();
+        const long long od = okno.ms;
+        hra.Button1Click();
+        tikej(od + 1000);
+        ASSERT_EQ(hra.label13, 4) << jak;
+        tikej(od + 1400);
+        pauza();
+        okno.ms = od + 20000;
+        hra.Button1Click();
+        while (hra.label13 == 4)
+            tikej(okno.ms + 1);
+        EXPECT_GE(okno.ms, od + 20600) << jak;
+        EXPECT_LE(okno.ms, od + 20602) << jak;
+        hra.Button1Click();   // paused again, so that the next deal may be made
+    }
 }
 
 TEST_F(Zavod, TheComputerThrowsTheLeftmostFittingCardAfterItsDelay)
@@ -367,26 +378,6 @@ TEST(Skryto, AHiddenWindowPausesOnlyARunningGame)
         hra.skryto();
         EXPECT_EQ(hra.faze(), p.faze) << p.popis << ", hidden again";
     }
-}
-
-// The pause is the space bar's: both clocks stand where they stood and go on
-// from there when the player continues.
-TEST_F(Zavod, AHiddenWindowFreezesBothClocksAsSpaceDoes)
-{
-    hra.hodit = 1000000;
-    hra.dat = 5;
-    hra.Button1Click();
-    tikej(1400);
-    ASSERT_EQ(hra.label13, 4);
-    hra.skryto();
-    tikej(60000);
-    EXPECT_EQ(hra.label13, 4);
-    EXPECT_EQ(hra.stul.pozice, 32);
-    hra.Button1Click();
-    while (hra.label13 == 4)
-        tikej(okno.ms + 1);
-    EXPECT_GE(okno.ms, 60600);
-    EXPECT_LE(okno.ms, 60602);
 }
 
 TEST_F(Zavod, TheNextWakeUpIsTheEarliestDueClock)

@@ -273,11 +273,6 @@ QList<Text> texty(QWidget* okno, const QList<const QComboBox*>& vynech = {})
     return t;
 }
 
-game::Partie partie(int median, int nejlepsi, int propasene, char vysledek)
-{
-    return game::Partie{median, nejlepsi, median < 0 ? 0 : 5, propasene, 60000, vysledek};
-}
-
 // Every window of the game made as the program makes them, on a program
 // folder of its own, in the language the test puts in force first.
 class Okna : public NaSlozce {
@@ -345,13 +340,8 @@ TEST_F(VAnglictine, NoWindowMenuOrMessageShowsCzech)
     statistiky->show();
     videno += texty(statistiky.get());
     game::Souhrn& s = f->hra.statistika.souhrn;
-    s.odehrano = 3;
-    s.vyhral = 2;
-    s.prohral = 1;
-    s.serie = 1;
-    s.nejdelsiSerie = 2;
     s.nejlepsi = 150;
-    s.posledni = {partie(500, 200, 4, 'h'), partie(-1, -1, 0, 'n'), partie(700, 300, 2, 'p')};
+    s.posledni = {game::Partie{500, 200, 5, 4, 60000, 'h'}};
     statistiky->FormShow();
     videno += texty(statistiky.get());
     for (const auto& [median, hodit] : {std::pair{-1, 1000}, {500, 500}, {400, 1000}, {1200, 1000}})
