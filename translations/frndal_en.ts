@@ -6,7 +6,7 @@
     <message>
         <location filename="../resources/Unit1.ui" line="23"/>
         <location filename="../resources/Unit1.ui" line="31"/>
-        <location filename="../ui/Unit1.cpp" line="40"/>
+        <location filename="../ui/Unit1.cpp" line="41"/>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -57,33 +57,33 @@
         <translation>&amp;About Frndal...</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="41"/>
+        <location filename="../ui/Unit1.cpp" line="42"/>
         <source>S&amp;top</source>
         <translation>S&amp;top</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="42"/>
+        <location filename="../ui/Unit1.cpp" line="43"/>
         <source>Po&amp;kračovat</source>
         <translation>&amp;Continue</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="153"/>
-        <location filename="../ui/Unit1.cpp" line="474"/>
+        <location filename="../ui/Unit1.cpp" line="154"/>
+        <location filename="../ui/Unit1.cpp" line="486"/>
         <source>Reverz</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="445"/>
+        <location filename="../ui/Unit1.cpp" line="457"/>
         <source>Nové nastavení nelze zapsat do souboru %1, nastavení bude tedy platné pouze do ukončení aplikace.</source>
         <translation>The new settings cannot be written to the file %1, so they will hold only until the game ends.</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="491"/>
+        <location filename="../ui/Unit1.cpp" line="503"/>
         <source>Vyhrál jsem</source>
         <translation>I won</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="493"/>
+        <location filename="../ui/Unit1.cpp" line="505"/>
         <source>Vyhrál jsi</source>
         <translation>You won</translation>
     </message>
