@@ -1,5 +1,6 @@
 #include "cards/vyber.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "cards/cesty.h"
@@ -46,7 +47,7 @@ bool skryte(const QString& jmeno)
 bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava)
 {
     if (!mista::maSlozku(koreny, QStringLiteral("Averzy"))) {
-        zprava(QStringLiteral("Nebyl nalezen adresář s averzy (adresář \"Averzy\" v cestě programu), program bude ukončen."));
+        zprava(QCoreApplication::translate("vyber", "Nebyl nalezen adresář s averzy (adresář \"Averzy\" v cestě programu), program bude ukončen."));
         return false;
     }
     if (mista::lzeZvolit(averz) && !skryte(averz) && jeSlozka(mista::sada(koreny, averz)))
@@ -64,10 +65,10 @@ bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava)
             nahrada = sady.first().jmeno;
     }
     if (nahrada.isEmpty()) {
-        zprava(QStringLiteral("Nebyly nalezeny žádné averzy, program bude ukončen."));
+        zprava(QCoreApplication::translate("vyber", "Nebyly nalezeny žádné averzy, program bude ukončen."));
         return false;
     }
-    zprava(QStringLiteral("Nebyly nalezeny zvolené averzy (\"%1\"), a proto byly zvoleny averzy \"%2\".")
+    zprava(QCoreApplication::translate("vyber", "Nebyly nalezeny zvolené averzy (\"%1\"), a proto byly zvoleny averzy \"%2\".")
                .arg(veZprave(averz), nahrada));
     averz = nahrada;
     return true;
@@ -76,7 +77,7 @@ bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava)
 bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava)
 {
     if (!mista::maSlozku(koreny, QStringLiteral("Reverzy"))) {
-        zprava(QStringLiteral("Nebyl nalezen adresář s reverzy (adresář \"Reverzy\" v cestě programu), program bude ukončen."));
+        zprava(QCoreApplication::translate("vyber", "Nebyl nalezen adresář s reverzy (adresář \"Reverzy\" v cestě programu), program bude ukončen."));
         return false;
     }
     if (mista::lzeZvolit(reverz) && jeSoubor(mista::reverz(koreny, reverz)))
@@ -97,12 +98,12 @@ bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava)
                 break;
             }
         if (!prvni || prvni->slozka) {
-            zprava(QStringLiteral("Nebyly nalezeny žádné reverzy, program bude ukončen."));
+            zprava(QCoreApplication::translate("vyber", "Nebyly nalezeny žádné reverzy, program bude ukončen."));
             return false;
         }
         nahrada = cesty::depr(prvni->jmeno);
     }
-    zprava(QStringLiteral("Nebyl nalezen zvolený reverz (\"%1\"), a proto byl zvolen reverz \"%2\".")
+    zprava(QCoreApplication::translate("vyber", "Nebyl nalezen zvolený reverz (\"%1\"), a proto byl zvolen reverz \"%2\".")
                .arg(veZprave(reverz), nahrada));
     reverz = nahrada;
     return true;
@@ -123,7 +124,7 @@ Start zacni(const QStringList& koreny, IniSoubor& ini, const Zprava& zprava)
     try {
         nastaveni::uloz(ini, {.averz = s.nastaveni.averz, .reverz = s.nastaveni.reverz});
     } catch (const ChybaZapisu&) {
-        zprava(QStringLiteral("Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.")
+        zprava(QCoreApplication::translate("vyber", "Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.")
                    .arg(QString::fromStdString(ini.FileName())));
         s.nezapisovat = true;
     }

@@ -54,6 +54,12 @@ void Hra::Button1Click(Odesilatel odesilatel)
     }
 }
 
+void Hra::skryto()
+{
+    if (faze_ == Faze::Bezi && staniPriSkryti)
+        Button1Click();
+}
+
 void Hra::Timer1Timer()
 {
     if (okno_.ted() >= cashodu + zpozdeni())

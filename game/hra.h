@@ -54,6 +54,15 @@ public:
 
     // Start, pause, continue; from the timer, the next stock card.
     void Button1Click(Odesilatel odesilatel = Odesilatel::Uzivatel);
+
+    // Whether a running game pauses when its window is minimised or hidden.
+    // Against the computer it does, since nobody watches the table; a side
+    // that does not wait for this player (a person racing over the network)
+    // sets it false.
+    bool staniPriSkryti = true;
+    // The window was minimised or hidden: a running game pauses as space
+    // pauses it, and stays paused when the window comes back.
+    void skryto();
     void reset();
     void Timer1Timer();
     void hazeni();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <chrono>
@@ -34,6 +35,14 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int KLIENT_SIRKA = 409;
 constexpr int KLIENT_VYSKA = 390;
 
+// The start button's captions, as the race names them (game/faze.h), marked
+// for Qt's translation tools: ukazOvladani shows them translated.
+[[maybe_unused]] constexpr const char* TITULKY[] = {
+    QT_TRANSLATE_NOOP("TForm1", "&Start"),
+    QT_TRANSLATE_NOOP("TForm1", "S&top"),
+    QT_TRANSLATE_NOOP("TForm1", "Po&kračovat"),
+};
+
 // The table column (1 .. 5) of a pile key, or 0 for any other key.
 int sloupecKlavesy(const QKeyEvent* e)
 {
@@ -57,7 +66,7 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     Form1 = this;
     setupUi(this);
     // What the controls show as the form is designed; only what changes is touched.
-    zobrazeno_ = {u8(Button1->text()), Button1->isEnabled(), Button2->isEnabled(), false};
+    zobrazeno_ = {game::START, Button1->isEnabled(), Button2->isEnabled(), false};
     zobrazenyOdpocet_ = Label13->text().toInt();
 
     setFont(okna::pismo());
@@ -142,7 +151,7 @@ void TForm1::FormCreate()
 
     hra.label13 = hra.dat;
     ukazOvladani();
-    ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
+    ukaz(Image13, souborReverzu(reverz), tr("Reverz"));
     malbal();
 
     std::random_device entropie;
@@ -271,11 +280,22 @@ void TForm1::Konec1Click()
 // Closing the table ends the program, also while the help is open.
 void TForm1::closeEvent(QCloseEvent* e)
 {
+    zavreno_ = true;
     Timer1.zrus();
     hra.statistika.konecHry(ted());
     ulozStatistiku();
     QMainWindow::closeEvent(e);
     QCoreApplication::quit();
+}
+
+// Minimised (the window system sends the hide) or hidden: nobody watches the
+// table, so a running game pauses. Focus moving to the game's own windows
+// hides nothing and pauses nothing.
+void TForm1::hideEvent(QHideEvent* e)
+{
+    QMainWindow::hideEvent(e);
+    if (!zavreno_)
+        vZavodu([this] { hra.skryto(); });
 }
 
 void TForm1::Timer1Timer()
@@ -392,7 +412,7 @@ void TForm1::ukazOvladani()
     // Only what changed is touched: this runs on every step of the countdown.
     const game::Ovladani o = game::ovladani(hra.faze());
     if (o.button1 != zobrazeno_.button1) {
-        const QString titulek = q(o.button1);
+        const QString titulek = tr(o.button1.c_str());
         Button1->setText(titulek);
         Start1->setText(titulek);
     }
@@ -444,8 +464,9 @@ void TForm1::ulozStatistiku()
 bool TForm1::zmenNastaveni(QWidget* okno, const nastaveni::Zmena& zmena)
 {
     if (nezapisovat) {
-        zpravy::ukaz(QStringLiteral("Nové nastavení nelze zapsat do souboru ") + q(ini->FileName())
-                         + QStringLiteral(", nastavení bude tedy platné pouze do ukončení aplikace."),
+        zpravy::ukaz(tr("Nové nastavení nelze zapsat do souboru %1, nastavení bude tedy platné pouze do "
+                        "ukončení aplikace.")
+                         .arg(q(ini->FileName())),
                      zpravy::Druh::Zprava, okno);
     } else {
         try {
@@ -472,7 +493,7 @@ void TForm1::pouzij(const nastaveni::Zmena& zmena)
         zvolAverzy(q(*zmena.averz));
     if (zmena.reverz) {
         reverz = q(*zmena.reverz);
-        ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
+        ukaz(Image13, souborReverzu(reverz), tr("Reverz"));
         malbal();
     }
     if (zmena.averz || zmena.reverz) {
@@ -489,7 +510,7 @@ void TForm1::oznam(game::Vitez v)
     preplanuj();
     ulozStatistiku();
     if (v == game::Vitez::Pocitac)
-        zpravy::ukaz(QStringLiteral("Vyhrál jsem"), zpravy::Druh::Varovani, this);
+        zpravy::ukaz(tr("Vyhrál jsem"), zpravy::Druh::Varovani, this);
     else
-        zpravy::ukaz(QStringLiteral("Vyhrál jsi"), zpravy::Druh::Zprava, this);
+        zpravy::ukaz(tr("Vyhrál jsi"), zpravy::Druh::Zprava, this);
 }

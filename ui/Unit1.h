@@ -94,6 +94,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -153,6 +154,7 @@ private:
     std::int64_t posledniTik_ = 0;   // the tick it last rang for
     std::mt19937 generator_;
     bool spusteno_ = false;
+    bool zavreno_ = false;           // closed: the hide that follows is no pause
 };
 
 extern TForm1* Form1;

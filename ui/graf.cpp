@@ -1,5 +1,6 @@
 #include "ui/graf.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
@@ -44,13 +45,13 @@ void kresli(QImage& obraz, const std::deque<game::Partie>& hry, int hodit)
     p.drawLine(pole.left() + 1, y(hodit), pole.right() - 1, y(hodit));
 
     // The key.
-    const QString bod = QStringLiteral("● medián hry");
+    const QString bod = QCoreApplication::translate("graf", "● medián hry");
     const int radek = pole.top() + 1 + p.fontMetrics().ascent();
     p.setPen(BOD);
     p.drawText(pole.left() + 6, radek, bod);
     p.setPen(CARA);
     p.drawText(pole.left() + 6 + p.fontMetrics().horizontalAdvance(bod) + 12, radek,
-               QStringLiteral("— počítač %1 ms").arg(hodit));
+               QCoreApplication::translate("graf", "— počítač %1 ms").arg(hodit));
 
     // Places for all the games kept, so that a new game steps in from the right.
     const int mist = static_cast<int>(game::Souhrn::POSLEDNICH);

@@ -7,21 +7,25 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/jazyk.h"
 #include "ui/konec.h"
 #include "ui/prostredi.h"
 #include "ui/radka.h"
 
 int main(int argc, char** argv)
 {
+    // Czech for a Czech or Slovak locale, English for any other.
+    const jazyk::Jazyk j = jazyk::systemovy();
     // --help, --version and a wrong command line answer on the terminal,
     // before anything needs a display.
-    if (const int kod = radka::odpovez(radka::rozeber({argv + 1, argv + argc})); kod >= 0)
+    const radka::Preklad preklad = jazyk::prekladac(j, "radka");
+    if (const int kod = radka::odpovez(radka::rozeber({argv + 1, argv + argc}, preklad), preklad); kod >= 0)
         return kod;
     prostredi::celeMeritko();
     QApplication app(argc, argv);
     // The main window's outer size at factor 1, frame included.
     prostredi::vejdiSe(QSize(417, 436));
-    prostredi::cestina(app);
+    jazyk::pouzij(app, j);
     QApplication::setApplicationName(QStringLiteral("Frndal"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/frndal.png")));

@@ -78,6 +78,10 @@ PILE_KEYS = ("h", "j", "k", "l", "uring")
 # The key right of L by its physical place (keycode 47, <AC10>), whatever it types.
 U_KEYCODE = "47"
 
+# The game's language for every case but the English one: LANGUAGE comes
+# before LC_ALL, LC_MESSAGES and LANG.
+LANGUAGE = "cs"
+
 FACES = "Standardní"
 BIG_FACES = "Velké"
 
@@ -283,6 +287,9 @@ class XServer:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime
         env.setdefault("LANG", "C.UTF-8")
+        # The cases read the designed Czech captions, whatever this machine's
+        # locale (a C or English one would be played in English).
+        env["LANGUAGE"] = LANGUAGE
         return env
 
     def run(self, *args, timeout=20, ok=True):
