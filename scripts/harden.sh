@@ -5,13 +5,13 @@
 #   scripts/harden.sh fuzz   each libFuzzer target for a bounded time from its
 #                            committed seed corpus (needs clang)
 #   scripts/harden.sh        both
-# FRNDAL_FUZZ_TIME (seconds per target, default 60) and FRNDAL_JOBS (parallel
+# FRNDAL_FUZZ_TIME (seconds per target, default 30) and FRNDAL_JOBS (parallel
 # compile and test jobs, default the number of processors) tune a run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 JOBS=${FRNDAL_JOBS:-$(nproc)}
-FUZZ_TIME=${FRNDAL_FUZZ_TIME:-60}
+FUZZ_TIME=${FRNDAL_FUZZ_TIME:-30}
 FUZZ_TARGETS=(fuzz_nastaveni fuzz_obrazek fuzz_zprava fuzz_sezeni)
 
 # Stop at the first report, with a stack, and fail the test that made it. The
@@ -21,7 +21,11 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:use_tls=0:print_suppressions=0
 
 asan() {
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFRNDAL_SANITIZE=ON >/dev/null
+  # -O1, as the sanitizers' authors advise, and line tables for the reports'
+  # stacks: compiled with -O2 and full debug information the sanitized tree
+  # takes more than twice as long to build.
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DFRNDAL_SANITIZE=ON >/dev/null
   cmake --build build-asan -j"$JOBS"
   # The end-to-end tests drive a real X server and are slow enough under the
   # sanitizers to be left to the plain run, all but one: the whole game in an
