@@ -62,6 +62,7 @@ void Statistika::bezi(double ted)
         return;
     if (!rozehrana_) {
         rozehrana_ = true;
+        souperHry_ = souper;
         hranoDni_ = 0;
         mozno_.reset();
         reakce_.clear();
@@ -140,6 +141,13 @@ void Statistika::vyhra(double ted, Vitez vitez)
         return;
     Partie p;
     p.ms = std::max<std::int64_t>(0, naMs(hrano(ted)));
+    if (souperHry_ == Souper::Clovek) {
+        const bool vyhral = vitez == Vitez::Hrac;
+        p.vysledek = vyhral ? 'H' : 'P';
+        ++(vyhral ? souhrn.lideVyhral : souhrn.lideProhral);
+        zapis(p);
+        return;
+    }
     ++souhrn.odehrano;
     if (vitez == Vitez::Hrac) {
         p.vysledek = 'h';
@@ -160,8 +168,9 @@ void Statistika::konecHry(double ted)
         return;
     Partie p;
     p.ms = std::max<std::int64_t>(0, naMs(hrano(ted)));
-    p.vysledek = 'n';
-    ++souhrn.nedohrano;
+    const bool clovek = souperHry_ == Souper::Clovek;
+    p.vysledek = clovek ? 'N' : 'n';
+    ++(clovek ? souhrn.lideNedohrano : souhrn.nedohrano);
     zapis(p);
 }
 

@@ -24,7 +24,9 @@ struct Partie {
     int hody = 0;         // the player's throws
     int propasene = 0;    // missed chances
     std::int64_t ms = 0;  // the game's running time, pauses left out
-    char vysledek = 'n';  // 'h' the player won, 'p' the computer won, 'n' unfinished
+    // Against the computer 'h' the player won, 'p' the computer won, 'n'
+    // unfinished; against a person over the network 'H', 'P' and 'N' alike.
+    char vysledek = 'n';
 
     bool operator==(const Partie&) const = default;
 };
@@ -39,6 +41,10 @@ struct Souhrn {
     std::int64_t nedohrano = 0;       // started, then dealt anew or left by Konec before a win
     std::int64_t serie = 0;           // the player's current run of wins
     std::int64_t nejdelsiSerie = 0;   // the longest run of wins
+    // Games against people over the network, counted apart from all above.
+    std::int64_t lideVyhral = 0;      // won by the player
+    std::int64_t lideProhral = 0;     // won by the other player
+    std::int64_t lideNedohrano = 0;   // dealt anew, left, or the connection lost before a win
     int nejlepsi = -1;       // the fastest reaction ever timed, ms; -1 none yet
     std::deque<Partie> posledni;   // the last games, the oldest first
 
@@ -57,6 +63,8 @@ int median(std::vector<int> hodnoty);
 class Statistika {
 public:
     Souhrn souhrn;
+    // Against whom a game started now is played.
+    Souper souper = Souper::Pocitac;
 
     // The clock runs: the start of a game or continuing it. A clock already
     // running is left as it is.
@@ -93,6 +101,7 @@ private:
     void zapis(Partie p);
 
     bool rozehrana_ = false;   // started and not yet decided
+    Souper souperHry_ = Souper::Pocitac;   // the game under way is against
     bool bezi_ = false;        // the clock runs
     double hranoDni_ = 0;      // running time up to the last pause, in days (game/cas.h)
     double usek_ = 0;          // when the clock last started running
