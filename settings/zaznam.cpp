@@ -62,7 +62,7 @@ std::optional<game::Partie> partie(const std::string& text)
             break;
         zbytek.remove_prefix(strednik + 1);
     }
-    if (pole.size() != 6 || pole[5].size() != 1 || std::string_view("hpn").find(pole[5][0]) == std::string_view::npos)
+    if (pole.size() != 6 || pole[5].size() != 1 || std::string_view("hpnHPN").find(pole[5][0]) == std::string_view::npos)
         return std::nullopt;
     // Each figure within the range of the type the game keeps it in.
     constexpr std::int64_t INT = std::numeric_limits<int>::max();
@@ -93,7 +93,10 @@ game::Souhrn nacti(const IniSoubor& ini)
     std::vector<std::string> klice{"odehrano", "vyhral", "prohral", "nedohrano", "serie", "nejdelsiSerie", "nejlepsi"};
     for (std::size_t n = 1; n <= game::Souhrn::POSLEDNICH; ++n)
         klice.push_back(klicHry(n));
+    for (const char* k : {"lideVyhral", "lideProhral", "lideNedohrano"})
+        klice.emplace_back(k);
     const std::vector<std::string> h = ini.ReadStrings(SEKCE, klice, "");
+    const std::size_t lide = 7 + game::Souhrn::POSLEDNICH;
 
     game::Souhrn s;
     s.odehrano = soucet(h[0]);
@@ -111,6 +114,9 @@ game::Souhrn nacti(const IniSoubor& ini)
     for (std::size_t n = game::Souhrn::POSLEDNICH; n >= 1; --n)
         if (const auto p = partie(h[6 + n]))
             s.posledni.push_back(*p);
+    s.lideVyhral = soucet(h[lide]);
+    s.lideProhral = soucet(h[lide + 1]);
+    s.lideNedohrano = soucet(h[lide + 2]);
     return s;
 }
 
@@ -124,6 +130,9 @@ void uloz(IniSoubor& ini, const game::Souhrn& s)
         {"serie", soucet(s.serie)},
         {"nejdelsiSerie", soucet(s.nejdelsiSerie)},
         {"nejlepsi", std::to_string(s.nejlepsi)},
+        {"lideVyhral", soucet(s.lideVyhral)},
+        {"lideProhral", soucet(s.lideProhral)},
+        {"lideNedohrano", soucet(s.lideNedohrano)},
     };
     std::size_t n = 0;
     for (auto p = s.posledni.rbegin(); p != s.posledni.rend(); ++p)

@@ -1440,9 +1440,9 @@ def save_png(s, window, path):
 
 STATISTICS = "Statistiky hry Frndal"
 # The value column of the statistics window, one row per figure, client coordinates.
-STAT_ROWS = ("odehrano", "vyhral", "prohral", "nedohrano", "podil", "serie", "celkem", "posledni", "sance")
+STAT_ROWS = ("odehrano", "vyhral", "prohral", "nedohrano", "podil", "serie", "celkem", "posledni", "sance", "lide")
 STAT_X, STAT_Y, STAT_W, STAT_H, STAT_STEP = 136, 8, 217, 13, 16
-PLOT = (8, 190, 345, 110)   # Image1: the last games
+PLOT = (8, 206, 345, 110)   # Image1: the last games
 POINT = (255, 255, 0)
 
 
@@ -1479,7 +1479,7 @@ def stat_rows(pic):
 
 
 def close_statistics(g, w):
-    g.click(278 + 37, 306 + 12, window=w)   # Zavřít
+    g.click(278 + 37, 322 + 12, window=w)   # Zavřít
     wait_for("the statistics window to close", lambda: g.window(STATISTICS) is None, 10)
 
 

@@ -35,13 +35,20 @@ TEST_F(Zaznam, StoredInOneWriteReadBackAndOtherLinesKept)
     s.serie = 1;
     s.nejdelsiSerie = 2;
     s.nejlepsi = 180;
-    s.posledni = {hra(410, 180, 15, 3, 61234, 'h'), hra(-1, -1, 0, 0, 800, 'n'), hra(520, 300, 9, 12, 45000, 'p')};
+    s.lideVyhral = 5;
+    s.lideProhral = 6;
+    s.lideNedohrano = 7;
+    s.posledni = {hra(410, 180, 15, 3, 61234, 'h'), hra(-1, -1, 0, 0, 800, 'n'), hra(520, 300, 9, 12, 45000, 'p'),
+                  hra(350, 200, 15, 1, 30000, 'H'), hra(390, 210, 7, 2, 31000, 'P'), hra(-1, -1, 0, 0, 900, 'N')};
     zaznam::uloz(ini, s);
     EXPECT_EQ(zaznam::nacti(ini), s);
     const std::string b = bajty();
     EXPECT_EQ(b.rfind(cizi, 0), 0u) << b;   // the player's own lines stay, the record follows
-    EXPECT_NE(b.find("\r\nhra1=520;300;9;12;45000;p\r\nhra2=-1;-1;0;0;800;n\r\nhra3=410;180;15;3;61234;h\r\n"),
+    EXPECT_NE(b.find("\r\nhra4=520;300;9;12;45000;p\r\nhra5=-1;-1;0;0;800;n\r\nhra6=410;180;15;3;61234;h\r\n"),
               std::string::npos) << b;
+    EXPECT_NE(b.find("\r\nhra1=-1;-1;0;0;900;N\r\nhra2=390;210;7;2;31000;P\r\nhra3=350;200;15;1;30000;H\r\n"),
+              std::string::npos) << b;
+    EXPECT_NE(b.find("\r\nlideVyhral=5\r\nlideProhral=6\r\nlideNedohrano=7\r\n"), std::string::npos) << b;
 
     // A shorter record removes the keys of the games it no longer holds.
     s.posledni = {hra(333, 200, 4, 0, 9000, 'h')};
