@@ -387,48 +387,4 @@ std::string novyKod()
     return kod;
 }
 
-bool platneJmeno(std::string_view s)
-{
-    if (s.empty() || s.size() > NEJVIC_JMENO)
-        return false;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::uint32_t cp = 0;
-        std::size_t n = 0;
-        if (b < 0x80) {
-            cp = b;
-            n = 1;
-        } else if ((b & 0xe0) == 0xc0) {
-            cp = b & 0x1f;
-            n = 2;
-        } else if ((b & 0xf0) == 0xe0) {
-            cp = b & 0x0f;
-            n = 3;
-        } else if ((b & 0xf8) == 0xf0) {
-            cp = b & 0x07;
-            n = 4;
-        } else {
-            return false;
-        }
-        if (i + n > s.size())
-            return false;
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xc0) != 0x80)
-                return false;
-            cp = cp << 6 | (c & 0x3f);
-        }
-        constexpr std::uint32_t NEJMENSI[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < NEJMENSI[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
-            return false;
-        // Control characters would break the title bar and the messages
-        // that show the name.
-        if (cp < 0x20 || (cp >= 0x7f && cp <= 0x9f))
-            return false;
-        i += n;
-    }
-    return true;
-}
-
 }  // namespace net

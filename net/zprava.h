@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/hod.h"
+#include "game/jmeno.h"
 
 namespace net {
 
@@ -31,7 +32,7 @@ constexpr std::array<std::uint8_t, 4> ZNACKA = {'F', 'R', 'N', 'D'};
 // needs 34 bytes and a hello with the longest name 78.
 constexpr std::size_t NEJVIC_TELO = 128;
 // The longest player's name, in bytes of UTF-8.
-constexpr std::size_t NEJVIC_JMENO = 64;
+constexpr std::size_t NEJVIC_JMENO = game::NEJVIC_JMENO;
 // The default port of a game, for TCP and for the search on the local network.
 constexpr std::uint16_t PORT = 47474;
 
@@ -206,7 +207,7 @@ Dekodovano dekoduj(const std::uint8_t* data, std::size_t delka);
 
 // Whether a name may travel: 1 .. NEJVIC_JMENO bytes of UTF-8 without control
 // characters.
-bool platneJmeno(std::string_view jmeno);
+using game::platneJmeno;
 // Whether a code is six decimal digits.
 bool platnyKod(std::string_view kod);
 // A new code for a hosted game: six digits from the system's random source.

@@ -41,6 +41,9 @@ inline constexpr std::string_view REVERZ = "reverz";
 // The set and back a first start plays, and start-up's first fallback.
 inline const std::string STANDARDNI = "Standardní";
 
+// The player's name, as the other player of a network race sees it.
+inline constexpr std::string_view JMENO = "jmeno";
+
 struct Nastaveni {
     int dat = DAT.vychozi;
     int hodit = HODIT.vychozi;
@@ -60,17 +63,23 @@ Nastaveni nacti(const IniSoubor& ini, const std::string& chybiJmeno);
 // and the countdown no shorter than DAT allows.
 Nastaveni priStartu(const IniSoubor& ini);
 
+// The player's name the file holds, made a name (game/jmeno); where it holds
+// none, the name of the account: its full name, else its login, else "Hráč".
+std::string jmeno(const IniSoubor& ini);
+std::string vychoziJmeno();
+
 // Some settings changed; what is not given stays as it is.
 struct Zmena {
     std::optional<int> dat = std::nullopt;
     std::optional<int> hodit = std::nullopt;
     std::optional<std::string> averz = std::nullopt;
     std::optional<std::string> reverz = std::nullopt;
+    std::optional<std::string> jmeno = std::nullopt;
 };
 
 // The whole change in one replacement of the file (keys new to it added in
-// the order dat, hodit, averz, reverz): all of it is stored, or nothing, and
-// ChybaZapisu is thrown as by IniSoubor's writes.
+// the order dat, hodit, averz, reverz, jmeno): all of it is stored, or
+// nothing, and ChybaZapisu is thrown as by IniSoubor's writes.
 void uloz(IniSoubor& ini, const Zmena& zmena);
 
 }  // namespace nastaveni
