@@ -127,10 +127,10 @@ public:
             chyba(Vada::JmenoVadne);
         return s;
     }
-    game::Hod hod()
+    game::Hod hod(game::Ucastnik kdo = game::Ucastnik::Host)
     {
         game::Hod h;
-        h.kdo = game::Ucastnik::Host;
+        h.kdo = kdo;
         h.hra = u16();
         h.stav = u32();
         h.videl = karta();
@@ -284,6 +284,9 @@ Dekodovano precti(Typ t, Cteni& c)
     case Typ::Sbohem:
         z = Sbohem{static_cast<ProcKonec>(c.vRozsahu(0, 1))};
         break;
+    case Typ::Ohlaseni:
+        z = Ohlaseni{c.hod(game::Ucastnik::Hostitel)};
+        break;
     default:
         return {std::nullopt, Vada::NeznamyTyp};
     }
@@ -357,6 +360,7 @@ std::vector<std::uint8_t> zakoduj(const Zprava& z)
                    [&w](const ChciRozdat& c) { w.u16(c.hra); },
                    [&w](const Jmeno& j) { w.text(j.jmeno); },
                    [&w](const Sbohem& s) { w.u8(static_cast<std::uint8_t>(s.proc)); },
+                   [&w](const Ohlaseni& o) { w.hod(o.hod); },
                },
                z);
     return w.ramec(typ(z));

@@ -52,6 +52,7 @@ enum class Typ : std::uint8_t {
     ChciRozdat = 13,
     Jmeno = 14,
     Sbohem = 15,
+    Ohlaseni = 16,
 };
 
 // The guest's first message. A hello of another version is read only as far
@@ -164,6 +165,13 @@ struct Jmeno {
     friend bool operator==(const Jmeno&, const Jmeno&) = default;
 };
 
+// The host's own throw as it is made, before the referee decides it: the
+// guest's table may show it at once (game::Zrcadlo::ohlasen).
+struct Ohlaseni {
+    game::Hod hod;
+    friend bool operator==(const Ohlaseni&, const Ohlaseni&) = default;
+};
+
 enum class ProcKonec : std::uint8_t { Odesel = 0, Chyba = 1 };
 
 struct Sbohem {
@@ -172,7 +180,7 @@ struct Sbohem {
 };
 
 using Zprava = std::variant<Ahoj, Vitej, Odmitnuti, Ping, Pong, Rozdani, Hod, NaHromadu, OdmitnutyHod, Odpocet,
-                            Faze, Tlacitko, ChciRozdat, Jmeno, Sbohem>;
+                            Faze, Tlacitko, ChciRozdat, Jmeno, Sbohem, Ohlaseni>;
 
 Typ typ(const Zprava& z);
 
