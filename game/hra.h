@@ -94,6 +94,8 @@ public:
     // (the guest's stock made of the cards not dealt), and a running game
     // pauses: continuing goes on against the computer.
     void protiPocitaci();
+    // Who the other side is.
+    Souper souper() const { return souboj_ ? Souper::Clovek : Souper::Pocitac; }
     // The race between two people under way; none against the computer.
     Souboj* souboj() { return souboj_.get(); }
     const Souboj* souboj() const { return souboj_.get(); }

@@ -92,4 +92,19 @@ QString textNelzePripojit(const QString& adresa, const QString& proc)
     return tr("Nelze se připojit k %1: %2").arg(adresa, proc);
 }
 
+QString textSamProtiPocitaci()
+{
+    return tr("Hra zůstává rozehraná, jak byla; soupeřovy karty teď hraje počítač. Mezerníkem pokračujete.");
+}
+
+QString textVitezi(const QString& jmeno)
+{
+    return tr("Vítězí %1.").arg(jmeno);
+}
+
+QString textTitulek(const QString& ja, const QString& soupere)
+{
+    return tr("Frndal – %1 vs. %2").arg(ja, soupere);
+}
+
 }  // namespace net

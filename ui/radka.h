@@ -25,6 +25,16 @@ struct Volby {
 // The arguments after the program's name.
 Volby rozeber(const std::vector<std::string>& argumenty);
 
+// A host's address as typed: a name or an IPv4 address, or an IPv6 one in
+// brackets, each with ":PORT" or without (the game's port). With `chyba`,
+// what is wrong with it, in Czech.
+struct Cil {
+    std::string adresa;   // an IPv6 one without brackets
+    std::uint16_t port = 0;
+    std::string chyba;
+};
+Cil cil(const std::string& text);
+
 std::string napoveda();
 std::string verze();
 
