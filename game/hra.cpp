@@ -295,6 +295,8 @@ void Hra::protiCloveku(Ucastnik ja, Spojka& spojka)
     hazi = false;
     faze_ = Faze::Pripravena;
     label13 = dat;
+    // The other player's race goes on whether this window is watched or not.
+    staniPriSkryti = false;
     souboj_ = std::make_unique<Souboj>(*this, ja, spojka);
     if (ja == Ucastnik::Hostitel) {
         souboj_->rozdej();
@@ -316,6 +318,7 @@ void Hra::protiPocitaci()
     const double ted = okno_.ted();
     statistika.konecHry(ted);
     statistika.souper = Souper::Pocitac;
+    staniPriSkryti = true;
     const std::unique_ptr<Souboj> souboj = std::move(souboj_);
     if (souboj->hra() == 0) {
         // No deal came: a table of its own.

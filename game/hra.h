@@ -69,8 +69,8 @@ public:
 
     // Whether a running game pauses when its window is minimised or hidden.
     // Against the computer it does, since nobody watches the table; a side
-    // that does not wait for this player (a person racing over the network)
-    // sets it false.
+    // that does not wait for this player (a person racing over the network:
+    // protiCloveku) sets it false, protiPocitaci true again.
     bool staniPriSkryti = true;
     // The window was minimised or hidden: a running game pauses as space
     // pauses it, and stays paused when the window comes back.
