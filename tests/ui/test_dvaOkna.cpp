@@ -235,3 +235,42 @@ TEST_F(DvaOkna, TheLinkFallsSilentInTheMiddleOfAGame)
 {
     odejdi(true);
 }
+
+// Finding each other fails with its reason, and may be tried again: a
+// wrong code, a game that has its guest already, a port another program
+// holds.
+TEST_F(DvaOkna, FindingFailsWithItsReasonAndMayBeTriedAgain)
+{
+    QStringList nezdary, hostiteli;
+    QObject::connect(&host->sit, &net::SitovaHra::nezdar, [&nezdary](const QString& t) { nezdary << t; });
+    QObject::connect(&hostitel->sit, &net::SitovaHra::zprava, [&hostiteli](const QString& t) { hostiteli << t; });
+    ASSERT_TRUE(hostuj());
+    const quint16 port = hostitel->sit.port();
+
+    pripoj(port, QStringLiteral("654321"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !nezdary.isEmpty(); }, 5000));
+    EXPECT_EQ(nezdary.value(0), QStringLiteral("Kód hry nesouhlasí. Zkontrolujte ho a zkuste to znovu."));
+    EXPECT_TRUE(hostiteli.value(0).contains(QStringLiteral("špatný kód"))) << hostiteli.join(u'|').toStdString();
+    EXPECT_FALSE(host->sit.hleda());
+    EXPECT_TRUE(hostitel->sit.hleda()) << "the host still waits";
+
+    pripoj(port);
+    ASSERT_TRUE(spojeni());
+
+    net::SitovaHra treti;
+    QString tretimu;
+    QObject::connect(&treti, &net::SitovaHra::nezdar, [&tretimu](const QString& t) { tretimu = t; });
+    treti.pripoj(QStringLiteral("127.0.0.1"), port, KOD, QStringLiteral("Petr"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tretimu.isEmpty(); }, 5000));
+    EXPECT_EQ(tretimu, QStringLiteral("Tato hra už má druhého hráče."));
+    EXPECT_TRUE(hostitel->sit.hraje() && host->sit.hraje()) << "the race goes on";
+
+    // Another program's port.
+    QTcpServer jiny;
+    ASSERT_TRUE(jiny.listen(QHostAddress::LocalHost, 0));
+    QString obsazeno;
+    QObject::connect(&treti, &net::SitovaHra::nezdar, [&obsazeno](const QString& t) { obsazeno = t; });
+    EXPECT_FALSE(treti.hostuj(jiny.serverPort(), KOD, QStringLiteral("Petr"), QHostAddress::LocalHost, std::nullopt));
+    EXPECT_TRUE(obsazeno.contains(QString::number(jiny.serverPort()))) << obsazeno.toStdString();
+    EXPECT_FALSE(treti.hleda());
+}
