@@ -173,7 +173,7 @@ TEST_F(DvaOkna, AWholeGamePlayedByKeysOnBothTables)
     const bool vyhralHostitel = hostitel->hra.statistika.souhrn.lideVyhral == 1;
     EXPECT_EQ(karet(hostitel->hra.naStole()) == 0, vyhralHostitel);
     EXPECT_EQ(karet(host->hra.naStole()) == 0, !vyhralHostitel);
-    EXPECT_TRUE(hlaseni.contains(QStringLiteral("Vyhrál jsi")));
+    EXPECT_TRUE(hlaseni.contains(QStringLiteral("Vyhrál jsi"))) << hlaseni.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(hlaseni.contains(vyhralHostitel ? QStringLiteral("Vítězí Adam.") : QStringLiteral("Vítězí Eva.")))
         << hlaseni.join(QLatin1Char('|')).toStdString();
     for (TForm1* f : {hostitel.get(), host.get()}) {
