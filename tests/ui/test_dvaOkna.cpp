@@ -194,9 +194,9 @@ TEST_F(DvaOkna, AWholeGamePlayedByKeysOnBothTables)
 }
 
 // The other game leaves, or its link falls silent (while a modal window is
-// open), in the middle of a game:
-// each player left is told, the game counts as unfinished against a person,
-// and the table stays as it was shown, paused, against the computer.
+// open), in the middle of a game: each player left is told, the game counts
+// as unfinished against a person, and the table stays as it was shown,
+// paused, against the computer.
 void DvaOkna::odejdi(bool ticho)
 {
     ASSERT_TRUE(hostuj());
