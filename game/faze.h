@@ -14,8 +14,12 @@ enum class Faze {
     Dohrana,      // a side has won
 };
 
-// Who won a finished game.
+// Who won a finished game: the player, or the other side.
 enum class Vitez { Pocitac, Hrac };
+
+// The other side of the race: the computer player, or a person at another
+// computer.
+enum class Souper { Pocitac, Clovek };
 
 inline const std::string START = "&Start";
 inline const std::string STOP = "S&top";

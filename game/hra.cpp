@@ -6,10 +6,13 @@
 #include "game/cas.h"
 #include "game/kontrola.h"
 #include "game/skladani.h"
+#include "game/souboj.h"
 
 namespace game {
 
 Hra::Hra(Okno& okno, Nahoda nahoda) : okno_(okno), nahoda_(std::move(nahoda)) {}
+
+Hra::~Hra() = default;
 
 double Hra::zpozdeni() const
 {
@@ -21,13 +24,42 @@ void Hra::reset()
 {
     label13 = dat;
     casodpoctu = okno_.ted();
-    okno_.ukazOvladani();
+    ukazOvladani();
+}
+
+void Hra::ukazOvladani()
+{
+    if (souboj_)
+        souboj_->oznamStav();
+    else
+        okno_.ukazOvladani();
 }
 
 void Hra::Button1Click(Odesilatel odesilatel)
 {
+    // Between two people a press counts in the phase its player saw.
+    if (souboj_ && odesilatel == Odesilatel::Uzivatel)
+        souboj_->tlacitko();
+    else
+        stiskni(odesilatel);
+}
+
+void Hra::stiskni(Odesilatel odesilatel)
+{
     if (faze_ == Faze::Pripravena || odesilatel == Odesilatel::Timer1) {
         cashodu = okno_.ted();
+        if (souboj_) {
+            // The referee holds the stock card as long as the host's own
+            // throws; the countdown starts anew when the card is decided
+            // and shows nothing meanwhile. Both tables learn that the race
+            // runs before they may learn of any card.
+            faze_ = Faze::Bezi;
+            label13 = 0;
+            casodpoctu = cashodu;
+            ukazOvladani();
+            souboj_->balicek(stul.balik[stul.pozice]);
+            return;
+        }
         statistika.bezi(cashodu);
         faze_ = Faze::Bezi;
         reset();
@@ -41,16 +73,20 @@ void Hra::Button1Click(Odesilatel odesilatel)
         const double ted = okno_.ted();
         posunodpoctu = casodpoctu - ted;
         posunhodu = cashodu - ted;
-        statistika.stoji(ted);
+        // Between two people each table keeps its player's record as it
+        // shows the race.
+        if (!souboj_)
+            statistika.stoji(ted);
         faze_ = Faze::Zastavena;
-        okno_.ukazOvladani();
+        ukazOvladani();
     } else if (faze_ == Faze::Zastavena) {
         const double ted = okno_.ted();
         casodpoctu = ted + posunodpoctu;
         cashodu = ted + posunhodu;
-        statistika.bezi(ted);
+        if (!souboj_)
+            statistika.bezi(ted);
         faze_ = Faze::Bezi;
-        okno_.ukazOvladani();
+        ukazOvladani();
     }
 }
 
@@ -62,16 +98,19 @@ void Hra::skryto()
 
 void Hra::Timer1Timer()
 {
-    if (okno_.ted() >= cashodu + zpozdeni())
+    if (souboj_)
+        souboj_->tik();
+    else if (okno_.ted() >= cashodu + zpozdeni())
         hazeni();
     // A pause taken while the computer let events run holds: no countdown
     // step may turn a stock card and so start the clock again. Nor does a
-    // stock card follow a win.
-    if (faze_ != Faze::Bezi)
+    // stock card follow a win. Between two people the countdown waits for
+    // the stock card the referee holds; the guest's race does not run.
+    if (faze_ != Faze::Bezi || (souboj_ && souboj_->cekaBalicek()))
         return;
     if (okno_.ted() >= casodpoctu + cas::SEKUNDA) {
         --label13;
-        okno_.ukazOvladani();
+        ukazOvladani();
         if (label13 == 0)
             Button1Click(Odesilatel::Timer1);
         casodpoctu = okno_.ted();
@@ -157,6 +196,10 @@ bool Hra::hodZ(Hromadka& p, Stisk stisk)
 
 void Hra::klikNa(int sloupec)
 {
+    if (souboj_) {
+        souboj_->hod(sloupec);
+        return;
+    }
     if (faze_ != Faze::Bezi)
         return;
     hodZ(stul.hrac(cisloHromadky(sloupec)));
@@ -177,6 +220,10 @@ void Hra::klik()
 
 void Hra::FormKeyDown(int sloupec, Stisk stisk)
 {
+    if (souboj_) {
+        souboj_->hod(sloupec);
+        return;
+    }
     if (faze_ != Faze::Bezi)
         return;
     if (sloupec >= 1 && sloupec <= 5) {
@@ -205,6 +252,10 @@ void Hra::vyhra(Vitez v)
 
 void Hra::Button2Click()
 {
+    if (souboj_) {
+        souboj_->chciRozdat();
+        return;
+    }
     statistika.konecHry(okno_.ted());
     for (Karta& k : stul.balik)
         k.clear();
@@ -224,9 +275,101 @@ void Hra::rozdat()
 
 double Hra::dalsiTik() const
 {
+    constexpr double NIKDY = std::numeric_limits<double>::infinity();
+    if (souboj_) {
+        const std::int64_t ms = souboj_->dalsi();
+        double kdy = ms == std::numeric_limits<std::int64_t>::max() ? NIKDY : cas::zMs(static_cast<double>(ms));
+        if (faze_ == Faze::Bezi && !souboj_->cekaBalicek())
+            kdy = std::min(kdy, casodpoctu + cas::SEKUNDA);
+        return kdy;
+    }
     if (faze_ != Faze::Bezi)
-        return std::numeric_limits<double>::infinity();
+        return NIKDY;
     return std::min(cashodu + zpozdeni(), casodpoctu + cas::SEKUNDA);
+}
+
+void Hra::protiCloveku(Ucastnik ja, Spojka& spojka)
+{
+    statistika.konecHry(okno_.ted());
+    statistika.souper = Souper::Clovek;
+    hazi = false;
+    faze_ = Faze::Pripravena;
+    label13 = dat;
+    // The other player's race goes on whether this window is watched or not.
+    staniPriSkryti = false;
+    souboj_ = std::make_unique<Souboj>(*this, ja, spojka);
+    if (ja == Ucastnik::Hostitel) {
+        souboj_->rozdej();
+    } else {
+        // Nothing to show until the host's deal comes.
+        okno_.ukazPrazdneMisto();
+        for (int n = 1; n <= 5; ++n) {
+            okno_.nakresli(Strana::Pocitac, n);
+            okno_.nakresli(Strana::Hrac, n);
+        }
+        okno_.ukazOvladani();
+    }
+}
+
+void Hra::protiPocitaci()
+{
+    if (!souboj_)
+        return;
+    const double ted = okno_.ted();
+    statistika.konecHry(ted);
+    statistika.souper = Souper::Pocitac;
+    staniPriSkryti = true;
+    const std::unique_ptr<Souboj> souboj = std::move(souboj_);
+    if (souboj->hra() == 0) {
+        // No deal came: a table of its own.
+        for (Karta& k : stul.balik)
+            k.clear();
+        rozdat();
+        faze_ = Faze::Pripravena;
+        label13 = dat;
+        okno_.ukazOvladani();
+        return;
+    }
+    Stul s = souboj->stul();
+    if (souboj->ja() == Ucastnik::Host) {
+        balicekZbytku(s, souboj->rozdany(), nahoda_);
+    } else {
+        s.balik = stul.balik;
+        s.pozice = stul.pozice;
+    }
+    stul = s;
+    label13 = souboj->odpocet() > 0 ? souboj->odpocet() : dat;
+    const Faze videl = souboj->faze();
+    faze_ = videl == Faze::Bezi ? Faze::Zastavena : videl;
+    // Continuing waits a full second for the countdown and the computer's
+    // delay for its first look.
+    posunodpoctu = 0;
+    posunhodu = 0;
+    cashodu = casodpoctu = ted;
+    hazi = false;
+    if (stul.hromada.empty())
+        okno_.ukazPrazdneMisto();
+    else
+        okno_.ukazHromadu();
+    for (int n = 1; n <= 5; ++n)
+        okno_.nakresli(Strana::Pocitac, n);
+    kresliHrace();
+    okno_.ukazOvladani();
+}
+
+const Stul& Hra::naStole() const
+{
+    return souboj_ ? souboj_->stul() : stul;
+}
+
+Faze Hra::fazeNaStole() const
+{
+    return souboj_ ? souboj_->faze() : faze_;
+}
+
+int Hra::odpocetNaStole() const
+{
+    return souboj_ ? souboj_->odpocet() : label13;
 }
 
 }  // namespace game

@@ -1,14 +1,25 @@
 #pragma once
-// The race: the game clock with start, pause and the stock, the computer
-// player and the player's moves, on plain data. The window gives the clock,
-// the event pump and everything that shows; tests give their own.
+// The race: the game clock with start, pause and the stock, the other side
+// and the player's moves, on plain data. The window gives the clock, the
+// event pump and everything that shows; tests give their own.
+//
+// The other side is the computer player, or a person at another computer
+// (game/souboj): then the player who hosts runs this race and its referee
+// decides every card, and the guest's game shows what the host decided. A
+// network game never pauses by itself, also not when its window is
+// minimised: the other player's race goes on.
+
+#include <memory>
 
 #include "game/faze.h"
+#include "game/oznameni.h"
 #include "game/rozdat.h"
 #include "game/statistika.h"
 #include "game/stul.h"
 
 namespace game {
+
+class Souboj;
 
 // What the race needs from the window. The window also plans the clock's
 // next wake-up, from dalsiTik(), whenever events may run next: on leaving each
@@ -28,6 +39,7 @@ public:
 class Hra {
 public:
     Hra(Okno& okno, Nahoda nahoda);
+    ~Hra();
 
     Stul stul;
     int dat = 5;        // seconds the heap may stand unchanged before a stock card
@@ -57,8 +69,8 @@ public:
 
     // Whether a running game pauses when its window is minimised or hidden.
     // Against the computer it does, since nobody watches the table; a side
-    // that does not wait for this player (a person racing over the network)
-    // sets it false.
+    // that does not wait for this player (a person racing over the network:
+    // protiCloveku) sets it false, protiPocitaci true again.
     bool staniPriSkryti = true;
     // The window was minimised or hidden: a running game pauses as space
     // pauses it, and stays paused when the window comes back.
@@ -82,7 +94,36 @@ public:
     // game does not run, a moment that never comes.
     double dalsiTik() const;
 
+    // A race between two people begins, this player being `ja`, and what it
+    // tells the other game goes through `spojka`. A game under way against
+    // the computer counts as unfinished. The host deals anew; the guest's
+    // table stays empty until the host's deal comes.
+    void protiCloveku(Ucastnik ja, Spojka& spojka);
+    // The other game is gone. The game under way counts as unfinished, the
+    // table stays as it was shown with the opponent's piles the computer's
+    // (the guest's stock made of the cards not dealt), and a running game
+    // pauses: continuing goes on against the computer.
+    void protiPocitaci();
+    // Who the other side is.
+    Souper souper() const { return souboj_ ? Souper::Clovek : Souper::Pocitac; }
+    // The race between two people under way; none against the computer.
+    Souboj* souboj() { return souboj_.get(); }
+    const Souboj* souboj() const { return souboj_.get(); }
+
+    // What the window shows: against the computer the race itself, in a race
+    // between two people this player's table of it.
+    const Stul& naStole() const;
+    Faze fazeNaStole() const;
+    int odpocetNaStole() const;
+
 private:
+    friend class Souboj;
+
+    // Start, pause, continue, or the next stock card.
+    void stiskni(Odesilatel odesilatel);
+    // The controls show the race as it stands; in a race between two people
+    // both tables are told instead.
+    void ukazOvladani();
     double zpozdeni() const;
     bool hodZ(Hromadka& p, Stisk stisk = std::nullopt);
     void skladani1();
@@ -93,6 +134,7 @@ private:
     Okno& okno_;
     Nahoda nahoda_;
     Faze faze_ = Faze::Pripravena;
+    std::unique_ptr<Souboj> souboj_;
 };
 
 }  // namespace game

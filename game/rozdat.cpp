@@ -1,5 +1,8 @@
 #include "game/rozdat.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace game {
 
 namespace {
@@ -42,6 +45,24 @@ void rozdat(Stul& stul, const Nahoda& nahoda)
     zamichej(stul, nahoda);
     rozdejStrane(stul, 1, &Stul::pocitac);
     rozdejStrane(stul, 16, &Stul::hrac);
+    stul.pozice = 31;
+}
+
+void balicekZbytku(Stul& stul, const Stul& rozdany, const Nahoda& nahoda)
+{
+    std::vector<Karta> zbytek;
+    for (int kolo = 0; kolo < 2; ++kolo)
+        zbytek.insert(zbytek.end(), KODY.begin(), KODY.end());
+    for (int n = 1; n <= 5; ++n)
+        for (const Hromadka* p : {&rozdany.hrac(n), &rozdany.pocitac(n)})
+            for (const Karta& k : p->karty)
+                if (auto i = std::find(zbytek.begin(), zbytek.end(), k); !k.empty() && i != zbytek.end())
+                    zbytek.erase(i);
+    // Each card swaps with one drawn from those not placed yet.
+    for (std::size_t i = zbytek.size(); i > 1; --i)
+        std::swap(zbytek[i - 1], zbytek[static_cast<std::size_t>(nahoda(static_cast<int>(i)) - 1)]);
+    for (std::size_t slot = 31; slot < stul.balik.size(); ++slot)
+        stul.balik[slot] = slot - 31 < zbytek.size() ? zbytek[slot - 31] : Karta();
     stul.pozice = 31;
 }
 

@@ -15,4 +15,10 @@ using Nahoda = std::function<int(int horni)>;
 // slot 31. Draws nothing.
 void rozdat(Stul& stul, const Nahoda& nahoda);
 
+// A stock for a table whose own stock is unknown (the guest's of a network
+// race, left to go on alone): the cards of the double deck that `rozdany`'s
+// piles did not take, shuffled into slots 31 .. 104 of `stul`, the stock
+// turned from slot 31 again.
+void balicekZbytku(Stul& stul, const Stul& rozdany, const Nahoda& nahoda);
+
 }  // namespace game

@@ -11,37 +11,50 @@ void Rozhodci::novaHra()
     ++hra_;
     stav_ = 0;
     drzene_.vyprazdni();
+    balicku_ = 0;
 }
 
 void Rozhodci::hodHostitele(const Hod& h, std::int64_t ted)
 {
-    drzene_.vloz(ted + zpozdeni(), h);
+    drzene_.vloz(ted + zpozdeni(), Drzeny{ted, h});
     tik(ted);
 }
 
 Rozhodci::Verdikt Rozhodci::hodHosta(const Hod& h, std::int64_t ted)
 {
-    // The host's throws due by now were made before this one.
+    // What is due by now was made before this one.
     tik(ted);
-    return posud(h);
+    return posud(h, ted - zpozdeni());
 }
 
 void Rozhodci::balicek(const Karta& karta, std::int64_t ted)
 {
     tik(ted);
-    stul_.hromada = karta;
-    posluchac_.naHromadu(NaHromadu{hra_, ++stav_, std::nullopt, 0, karta});
+    drzene_.vloz(ted + zpozdeni(), Drzeny{ted, KartaBalicku{karta, stav_}});
+    ++balicku_;
+    balicekNa_ = stav_;
+    tik(ted);
 }
 
 void Rozhodci::tik(std::int64_t ted)
 {
-    drzene_.vydej(ted, [this](const Hod& h) {
-        if (posud(h) == Verdikt::Nemozny)
-            posluchac_.odmitnut(h);
+    drzene_.vydej(ted, [this](const Drzeny& d) {
+        if (const Hod* h = std::get_if<Hod>(&d.co)) {
+            if (posud(*h, d.kdy) == Verdikt::Nemozny)
+                posluchac_.odmitnut(*h);
+            return;
+        }
+        // The race's own card: it lands also in a pause taken meanwhile.
+        const KartaBalicku& k = std::get<KartaBalicku>(d.co);
+        --balicku_;
+        if (k.stav != stav_)
+            return;
+        stul_.hromada = k.karta;
+        posluchac_.naHromadu(NaHromadu{hra_, ++stav_, std::nullopt, 0, k.karta});
     });
 }
 
-Rozhodci::Verdikt Rozhodci::posud(const Hod& h)
+Rozhodci::Verdikt Rozhodci::posud(const Hod& h, std::int64_t kdy)
 {
     if (h.hra != hra_)
         return Verdikt::Stary;
@@ -52,7 +65,7 @@ Rozhodci::Verdikt Rozhodci::posud(const Hod& h)
         || h.stav > stav_ + Zrcadlo::NEJVIC_CEKA)
         return Verdikt::Nemozny;
     const Hromadka& p = hromadka(stul_, s, h.hromadka);
-    if (!hraje || h.stav != stav_ || h.videl != stul_.hromada || p.vrch() != h.karta
+    if (!(hraje || kdy < zastaveno) || h.stav != stav_ || h.videl != stul_.hromada || p.vrch() != h.karta
         || !pasujeNa(h.karta, stul_.hromada)) {
         posluchac_.odmitnut(h);
         return Verdikt::Odmitnut;

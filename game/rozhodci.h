@@ -3,16 +3,18 @@
 // is decided here, first valid throw onto a heap state wins, a throw onto a
 // state already gone is refused.
 //
-// Fair to both: a throw counts from the moment it was made, not from when it
-// reached the referee. A guest's throw arrives one link delay after it was
-// made, so it counts at its arrival less that delay; the host's own throws
-// are held that long before they are decided, so that an earlier throw of
-// the guest, still on its way, can win. A stock card reaches the guest one
-// delay after it is turned, and the host's table shows it that much later
-// too (ukazHostiteliZa), so both see it at the same moment.
+// Fair to both: everything counts from the moment it was made, not from when
+// it reached the referee, and is decided one link delay later, in the order
+// it was made. A guest's throw arrives one delay after it was made, so it
+// counts at its arrival less that delay and is decided at once; the host's
+// own throws and the stock cards its countdown turns are held that long, so
+// that an earlier throw of the guest, still on its way, wins. A stock card
+// reaches the guest one delay after it is decided, and the host's table shows
+// it that much later too (ukazHostiteliZa), so both see it at the same moment.
 
 #include <cstdint>
 #include <limits>
+#include <variant>
 
 #include "game/hod.h"
 #include "game/odklad.h"
@@ -44,6 +46,9 @@ public:
     bool vyrovnavat = true;
     // Throws are taken only while the race runs; others are refused.
     bool hraje = false;
+    // When the race last stopped (a pause, a win): a throw made before it is
+    // judged as one made in the running race, whenever it is decided.
+    std::int64_t zastaveno = std::numeric_limits<std::int64_t>::min();
 
     // The link's one-way delay as measured.
     void zpozdeni(std::int64_t ms) { zpozdeni_ = ms < 0 ? 0 : ms; }
@@ -58,8 +63,12 @@ public:
 
     void hodHostitele(const Hod& h, std::int64_t ted);
     Verdikt hodHosta(const Hod& h, std::int64_t ted);
-    // The next stock card onto the heap.
+    // The next stock card, turned now: held as the host's throws are, then
+    // put onto the heap when nothing took the heap's state meanwhile, and
+    // dropped when something did (a throw made before it).
     void balicek(const Karta& karta, std::int64_t ted);
+    // Whether a stock card is held onto the heap as it stands.
+    bool drziBalicek() const { return balicku_ > 0 && balicekNa_ == stav_; }
     // Decides the host's throws that are due.
     void tik(std::int64_t ted);
     // When the next held throw is due; a moment that never comes when none is.
@@ -70,11 +79,24 @@ public:
     std::int64_t ukazHostiteliZa(const NaHromadu& r) const;
 
 private:
-    Verdikt posud(const Hod& h);
+    struct KartaBalicku {
+        Karta karta;
+        std::uint32_t stav;   // the heap's state it was turned onto
+    };
+
+    // Something held, and the moment it counts from.
+    struct Drzeny {
+        std::int64_t kdy;
+        std::variant<Hod, KartaBalicku> co;
+    };
+
+    Verdikt posud(const Hod& h, std::int64_t kdy);
 
     Stul& stul_;
     Posluchac& posluchac_;
-    Odklad<Hod> drzene_;
+    Odklad<Drzeny> drzene_;
+    int balicku_ = 0;              // stock cards held
+    std::uint32_t balicekNa_ = 0;  // the state the last of them was turned onto
     std::int64_t zpozdeni_ = 0;
     std::uint16_t hra_ = 0;
     std::uint32_t stav_ = 0;

@@ -59,7 +59,13 @@ void Souhrn::proved(const ZmenaZaznamu& zmena)
         *this = Souhrn{};
         return;
     }
-    if (p->vysledek == 'h') {
+    if (p->vysledek == 'H') {
+        ++lideVyhral;
+    } else if (p->vysledek == 'P') {
+        ++lideProhral;
+    } else if (p->vysledek == 'N') {
+        ++lideNedohrano;
+    } else if (p->vysledek == 'h') {
         ++odehrano;
         ++vyhral;
         ++serie;
@@ -89,6 +95,7 @@ void Statistika::bezi(double ted)
         return;
     if (!rozehrana_) {
         rozehrana_ = true;
+        souperHry_ = souper;
         hranoDni_ = 0;
         mozno_.reset();
         reakce_.clear();
@@ -185,7 +192,11 @@ void Statistika::vyhra(double ted, Vitez vitez)
         return;
     Partie p;
     p.ms = std::max<std::int64_t>(0, naMs(hrano(ted)));
-    p.vysledek = vitez == Vitez::Hrac ? 'h' : 'p';
+    const bool vyhral = vitez == Vitez::Hrac;
+    if (souperHry_ == Souper::Clovek)
+        p.vysledek = vyhral ? 'H' : 'P';
+    else
+        p.vysledek = vyhral ? 'h' : 'p';
     zapis(p);
 }
 
@@ -195,7 +206,7 @@ void Statistika::konecHry(double ted)
         return;
     Partie p;
     p.ms = std::max<std::int64_t>(0, naMs(hrano(ted)));
-    p.vysledek = 'n';
+    p.vysledek = souperHry_ == Souper::Clovek ? 'N' : 'n';
     zapis(p);
 }
 

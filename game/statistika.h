@@ -36,7 +36,9 @@ struct Partie {
     int hody = 0;         // the player's throws
     int propasene = 0;    // missed chances
     std::int64_t ms = 0;  // the game's running time, pauses left out
-    char vysledek = 'n';  // 'h' the player won, 'p' the computer won, 'n' unfinished
+    // Against the computer 'h' the player won, 'p' the computer won, 'n'
+    // unfinished; against a person over the network 'H', 'P' and 'N' alike.
+    char vysledek = 'n';
 
     bool operator==(const Partie&) const = default;
 };
@@ -62,6 +64,10 @@ struct Souhrn {
     std::int64_t nedohrano = 0;       // started, then dealt anew or left by Konec before a win
     std::int64_t serie = 0;           // the player's current run of wins
     std::int64_t nejdelsiSerie = 0;   // the longest run of wins
+    // Games against people over the network, counted apart from all above.
+    std::int64_t lideVyhral = 0;      // won by the player
+    std::int64_t lideProhral = 0;     // won by the other player
+    std::int64_t lideNedohrano = 0;   // dealt anew, left, or the connection lost before a win
     int nejlepsi = -1;       // the fastest reaction ever timed, ms; -1 none yet
     std::deque<Partie> posledni;   // the last games, the oldest first
 
@@ -75,7 +81,9 @@ struct Souhrn {
     // The record after `zmena`. A game counts by its result: a win adds to
     // the run of wins, a loss ends the run, an unfinished game leaves it; its
     // fastest reaction may be the best ever; it becomes the latest of the
-    // last games, the oldest going beyond POSLEDNICH. A clear leaves nothing.
+    // last games, the oldest going beyond POSLEDNICH. A game against a person
+    // counts only in the totals of such games, its reactions as any game's.
+    // A clear leaves nothing.
     void proved(const ZmenaZaznamu& zmena);
 };
 
@@ -86,6 +94,8 @@ int median(std::vector<int> hodnoty);
 class Statistika {
 public:
     Souhrn souhrn;
+    // Against whom a game started now is played.
+    Souper souper = Souper::Pocitac;
 
     // The clock runs: the start of a game or continuing it. A clock already
     // running is left as it is.
@@ -131,6 +141,7 @@ private:
     void zmen(const ZmenaZaznamu& zmena);
 
     bool rozehrana_ = false;   // started and not yet decided
+    Souper souperHry_ = Souper::Pocitac;   // the game under way is against
     bool bezi_ = false;        // the clock runs
     double hranoDni_ = 0;      // running time up to the last pause, in days (game/cas.h)
     double usek_ = 0;          // when the clock last started running

@@ -103,6 +103,11 @@ void Spojeni::ukonci()
     zavri();
 }
 
+void Spojeni::nepatri()
+{
+    konci(Konec::Nemozne);
+}
+
 void Spojeni::zavri()
 {
     // The last message (a refusal, a goodbye) goes to the system now: the

@@ -36,6 +36,9 @@ public:
     void odmitni(Duvod d);
     // We leave: goodbye, then the connection closes. No signal follows.
     void ukonci();
+    // The other game sent what no honest game sends, as our race found: the
+    // connection ends as for any such message, with skonceno().
+    void nepatri();
 
     const Sezeni& sezeni() const { return sezeni_; }
     QHostAddress adresaProtistrany() const;

@@ -45,7 +45,8 @@ bool Sezeni::smi(const Zprava& z) const
     case Typ::NaHromadu:
     case Typ::OdmitnutyHod:
     case Typ::Odpocet:
-    case Typ::Faze: return navazano_ && rozdano_;
+    case Typ::Faze:
+    case Typ::Ohlaseni: return navazano_ && rozdano_;
     default: return false;
     }
 }

@@ -90,4 +90,19 @@ QString textNelzePripojit(const QString& adresa, const QString& proc)
     return QCoreApplication::translate("net", "Nelze se připojit k %1: %2").arg(adresa, proc);
 }
 
+QString textSamProtiPocitaci()
+{
+    return QCoreApplication::translate("net", "Hra zůstává rozehraná, jak byla; soupeřovy karty teď hraje počítač. Mezerníkem pokračujete.");
+}
+
+QString textVitezi(const QString& jmeno)
+{
+    return QCoreApplication::translate("net", "Vítězí %1.").arg(jmeno);
+}
+
+QString textTitulek(const QString& ja, const QString& soupere)
+{
+    return QCoreApplication::translate("net", "Frndal – %1 vs. %2").arg(ja, soupere);
+}
+
 }  // namespace net

@@ -17,5 +17,11 @@ QString textOdmitnutHost(Duvod d, const QString& adresa, std::uint16_t jehoVerze
 QString textObsazenyPort(quint16 port);
 QString textNelzeNaslouchat(quint16 port, const QString& proc);
 QString textNelzePripojit(const QString& adresa, const QString& proc);
+// The race between two people ended without a winner: the player goes on alone.
+QString textSamProtiPocitaci();
+// The other player won.
+QString textVitezi(const QString& jmeno);
+// The main window's title while `ja` races `soupere`.
+QString textTitulek(const QString& ja, const QString& soupere);
 
 }  // namespace net

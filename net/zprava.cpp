@@ -127,10 +127,10 @@ public:
             chyba(Vada::JmenoVadne);
         return s;
     }
-    game::Hod hod()
+    game::Hod hod(game::Ucastnik kdo = game::Ucastnik::Host)
     {
         game::Hod h;
-        h.kdo = game::Ucastnik::Host;
+        h.kdo = kdo;
         h.hra = u16();
         h.stav = u32();
         h.videl = karta();
@@ -284,6 +284,9 @@ Dekodovano precti(Typ t, Cteni& c)
     case Typ::Sbohem:
         z = Sbohem{static_cast<ProcKonec>(c.vRozsahu(0, 1))};
         break;
+    case Typ::Ohlaseni:
+        z = Ohlaseni{c.hod(game::Ucastnik::Hostitel)};
+        break;
     default:
         return {std::nullopt, Vada::NeznamyTyp};
     }
@@ -357,6 +360,7 @@ std::vector<std::uint8_t> zakoduj(const Zprava& z)
                    [&w](const ChciRozdat& c) { w.u16(c.hra); },
                    [&w](const Jmeno& j) { w.text(j.jmeno); },
                    [&w](const Sbohem& s) { w.u8(static_cast<std::uint8_t>(s.proc)); },
+                   [&w](const Ohlaseni& o) { w.hod(o.hod); },
                },
                z);
     return w.ramec(typ(z));
@@ -385,50 +389,6 @@ std::string novyKod()
     for (char& c : kod)
         c = static_cast<char>('0' + cislice(zdroj));
     return kod;
-}
-
-bool platneJmeno(std::string_view s)
-{
-    if (s.empty() || s.size() > NEJVIC_JMENO)
-        return false;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        std::uint32_t cp = 0;
-        std::size_t n = 0;
-        if (b < 0x80) {
-            cp = b;
-            n = 1;
-        } else if ((b & 0xe0) == 0xc0) {
-            cp = b & 0x1f;
-            n = 2;
-        } else if ((b & 0xf0) == 0xe0) {
-            cp = b & 0x0f;
-            n = 3;
-        } else if ((b & 0xf8) == 0xf0) {
-            cp = b & 0x07;
-            n = 4;
-        } else {
-            return false;
-        }
-        if (i + n > s.size())
-            return false;
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto c = static_cast<unsigned char>(s[i + k]);
-            if ((c & 0xc0) != 0x80)
-                return false;
-            cp = cp << 6 | (c & 0x3f);
-        }
-        constexpr std::uint32_t NEJMENSI[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < NEJMENSI[n] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff))
-            return false;
-        // Control characters would break the title bar and the messages
-        // that show the name.
-        if (cp < 0x20 || (cp >= 0x7f && cp <= 0x9f))
-            return false;
-        i += n;
-    }
-    return true;
 }
 
 }  // namespace net

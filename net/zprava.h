@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/hod.h"
+#include "game/jmeno.h"
 
 namespace net {
 
@@ -31,7 +32,7 @@ constexpr std::array<std::uint8_t, 4> ZNACKA = {'F', 'R', 'N', 'D'};
 // needs 34 bytes and a hello with the longest name 78.
 constexpr std::size_t NEJVIC_TELO = 128;
 // The longest player's name, in bytes of UTF-8.
-constexpr std::size_t NEJVIC_JMENO = 64;
+constexpr std::size_t NEJVIC_JMENO = game::NEJVIC_JMENO;
 // The default port of a game, for TCP and for the search on the local network.
 constexpr std::uint16_t PORT = 47474;
 
@@ -51,6 +52,7 @@ enum class Typ : std::uint8_t {
     ChciRozdat = 13,
     Jmeno = 14,
     Sbohem = 15,
+    Ohlaseni = 16,
 };
 
 // The guest's first message. A hello of another version is read only as far
@@ -163,6 +165,13 @@ struct Jmeno {
     friend bool operator==(const Jmeno&, const Jmeno&) = default;
 };
 
+// The host's own throw as it is made, before the referee decides it: the
+// guest's table may show it at once (game::Zrcadlo::ohlasen).
+struct Ohlaseni {
+    game::Hod hod;
+    friend bool operator==(const Ohlaseni&, const Ohlaseni&) = default;
+};
+
 enum class ProcKonec : std::uint8_t { Odesel = 0, Chyba = 1 };
 
 struct Sbohem {
@@ -171,7 +180,7 @@ struct Sbohem {
 };
 
 using Zprava = std::variant<Ahoj, Vitej, Odmitnuti, Ping, Pong, Rozdani, Hod, NaHromadu, OdmitnutyHod, Odpocet,
-                            Faze, Tlacitko, ChciRozdat, Jmeno, Sbohem>;
+                            Faze, Tlacitko, ChciRozdat, Jmeno, Sbohem, Ohlaseni>;
 
 Typ typ(const Zprava& z);
 
@@ -206,7 +215,7 @@ Dekodovano dekoduj(const std::uint8_t* data, std::size_t delka);
 
 // Whether a name may travel: 1 .. NEJVIC_JMENO bytes of UTF-8 without control
 // characters.
-bool platneJmeno(std::string_view jmeno);
+using game::platneJmeno;
 // Whether a code is six decimal digits.
 bool platnyKod(std::string_view kod);
 // A new code for a hosted game: six digits from the system's random source.

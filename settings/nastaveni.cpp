@@ -1,9 +1,13 @@
 #include "settings/nastaveni.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "game/jmeno.h"
 #include "settings/kodovani.h"
 #include "settings/obsah.h"
 
@@ -47,6 +51,30 @@ Nastaveni priStartu(const IniSoubor& ini)
     return n;
 }
 
+std::string vychoziJmeno()
+{
+    std::vector<char> buf(16384);
+    passwd pw{};
+    passwd* ucet = nullptr;
+    if (getpwuid_r(getuid(), &pw, buf.data(), buf.size(), &ucet) == 0 && ucet) {
+        // The full name is the first field of the comment.
+        const std::string_view komentar = ucet->pw_gecos ? ucet->pw_gecos : "";
+        const std::string plne = game::upravJmeno(komentar.substr(0, komentar.find(',')));
+        if (!plne.empty())
+            return plne;
+        const std::string login = game::upravJmeno(ucet->pw_name ? ucet->pw_name : "");
+        if (!login.empty())
+            return login;
+    }
+    return "Hráč";
+}
+
+std::string jmeno(const IniSoubor& ini)
+{
+    const std::string j = game::upravJmeno(ini.ReadString(SEKCE, std::string(JMENO), ""));
+    return j.empty() ? vychoziJmeno() : j;
+}
+
 void uloz(IniSoubor& ini, const Zmena& zmena)
 {
     std::vector<std::pair<std::string, std::string>> hodnoty;
@@ -58,6 +86,8 @@ void uloz(IniSoubor& ini, const Zmena& zmena)
         hodnoty.emplace_back(AVERZ, *zmena.averz);
     if (zmena.reverz)
         hodnoty.emplace_back(REVERZ, *zmena.reverz);
+    if (zmena.jmeno)
+        hodnoty.emplace_back(JMENO, *zmena.jmeno);
     ini.WriteStrings(SEKCE, hodnoty);
 }
 

@@ -41,6 +41,9 @@ inline constexpr std::string_view REVERZ = "reverz";
 // The set and back a first start plays, and start-up's first fallback.
 inline const std::string STANDARDNI = "Standardní";
 
+// The player's name, as the other player of a network race sees it.
+inline constexpr std::string_view JMENO = "jmeno";
+
 struct Nastaveni {
     int dat = DAT.vychozi;
     int hodit = HODIT.vychozi;
@@ -57,9 +60,9 @@ struct Nastaveni {
 Nastaveni nacti(const IniSoubor& ini, const std::string& chybiJmeno);
 
 // Whether the file can hold `jmeno` as the name of a face set or a card
-// back: Windows-1250 has every character of it, and it holds no line break
-// or NUL. A folder or file of another name may be on disk, but choosing it
-// could never be stored.
+// back, or as the player's: Windows-1250 has every character of it, and it
+// holds no line break or NUL. A folder or file of another name may be on
+// disk, but choosing it could never be stored.
 bool lzeUlozitJmeno(const std::string& jmeno);
 
 // The settings a run starts with: the file's, a missing name "Standardní",
@@ -69,17 +72,23 @@ bool lzeUlozitJmeno(const std::string& jmeno);
 // dialog sets is played as it stands.
 Nastaveni priStartu(const IniSoubor& ini);
 
+// The player's name the file holds, made a name (game/jmeno); where it holds
+// none, the name of the account: its full name, else its login, else "Hráč".
+std::string jmeno(const IniSoubor& ini);
+std::string vychoziJmeno();
+
 // Some settings changed; what is not given stays as it is.
 struct Zmena {
     std::optional<int> dat = std::nullopt;
     std::optional<int> hodit = std::nullopt;
     std::optional<std::string> averz = std::nullopt;
     std::optional<std::string> reverz = std::nullopt;
+    std::optional<std::string> jmeno = std::nullopt;
 };
 
 // The whole change in one replacement of the file (keys new to it added in
-// the order dat, hodit, averz, reverz): all of it is stored, or nothing, and
-// ChybaZapisu is thrown as by IniSoubor's writes.
+// the order dat, hodit, averz, reverz, jmeno): all of it is stored, or
+// nothing, and ChybaZapisu is thrown as by IniSoubor's writes.
 void uloz(IniSoubor& ini, const Zmena& zmena);
 
 }  // namespace nastaveni

@@ -43,14 +43,17 @@ std::string klicHry(std::size_t n)
     return "hra" + std::to_string(n);
 }
 
-// The record's keys: the totals, then hra1 .. hra50, in the order hodnoty
-// gives them and souhrn takes their values.
+// The record's keys: the totals, then hra1 .. hra50, then the totals of
+// games against people, in the order hodnoty gives them and souhrn takes
+// their values.
 const std::vector<std::string>& klice()
 {
     static const std::vector<std::string> k = [] {
         std::vector<std::string> k{"odehrano", "vyhral", "prohral", "nedohrano", "serie", "nejdelsiSerie", "nejlepsi"};
         for (std::size_t n = 1; n <= game::Souhrn::POSLEDNICH; ++n)
             k.push_back(klicHry(n));
+        for (const char* lide : {"lideVyhral", "lideProhral", "lideNedohrano"})
+            k.emplace_back(lide);
         return k;
     }();
     return k;
@@ -78,6 +81,10 @@ game::Souhrn souhrn(const std::vector<std::optional<std::string>>& hodnoty)
     for (std::size_t n = game::Souhrn::POSLEDNICH; n >= 1; --n)
         if (const auto p = partie(h[6 + n]))
             s.posledni.push_back(*p);
+    const std::size_t lide = 7 + game::Souhrn::POSLEDNICH;
+    s.lideVyhral = soucet(h[lide]);
+    s.lideProhral = soucet(h[lide + 1]);
+    s.lideNedohrano = soucet(h[lide + 2]);
     return s;
 }
 
@@ -100,7 +107,7 @@ std::optional<game::Partie> partie(const std::string& text)
             break;
         zbytek.remove_prefix(strednik + 1);
     }
-    if (pole.size() != 6 || pole[5].size() != 1 || std::string_view("hpn").find(pole[5][0]) == std::string_view::npos)
+    if (pole.size() != 6 || pole[5].size() != 1 || std::string_view("hpnHPN").find(pole[5][0]) == std::string_view::npos)
         return std::nullopt;
     // Each figure within the range of the type the game keeps it in.
     constexpr std::int64_t INT = std::numeric_limits<int>::max();
@@ -171,6 +178,9 @@ IniSoubor::Zmeny hodnoty(const game::Souhrn& s)
     // bring its game back at the next start, nor stay as an empty line.
     while (++n <= game::Souhrn::POSLEDNICH)
         zmeny.emplace_back(klicHry(n), std::nullopt);
+    zmeny.emplace_back("lideVyhral", soucet(s.lideVyhral));
+    zmeny.emplace_back("lideProhral", soucet(s.lideProhral));
+    zmeny.emplace_back("lideNedohrano", soucet(s.lideNedohrano));
     return zmeny;
 }
 

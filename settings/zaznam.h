@@ -1,7 +1,9 @@
 #pragma once
 // The player's record in the settings file, section "statistika": the totals
 // under their own keys and the last games as hra1 (the latest) .. hra50, each
-// "median;best;throws;missed;ms;result" with the result h, p or n.
+// "median;best;throws;missed;ms;result" with the result h, p or n against the
+// computer, H, P or N against a person over the network. Games against
+// people have totals of their own (lideVyhral, lideProhral, lideNedohrano).
 
 #include <string>
 #include <vector>

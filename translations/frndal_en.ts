@@ -6,7 +6,7 @@
     <message>
         <location filename="../resources/Unit1.ui" line="23"/>
         <location filename="../resources/Unit1.ui" line="31"/>
-        <location filename="../ui/Unit1.cpp" line="41"/>
+        <location filename="../ui/Unit1.cpp" line="43"/>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -28,64 +28,75 @@
     </message>
     <message>
         <location filename="../resources/Unit1.ui" line="33"/>
+        <source>&amp;Hrát s kamarádem...</source>
+        <translation>&amp;Race a Friend...</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit1.ui" line="34"/>
         <source>Pr&amp;ohlédnout karty...</source>
         <translation>&amp;View Cards...</translation>
     </message>
     <message>
-        <location filename="../resources/Unit1.ui" line="34"/>
+        <location filename="../resources/Unit1.ui" line="35"/>
         <source>St&amp;atistiky...</source>
         <translation>St&amp;atistics...</translation>
     </message>
     <message>
-        <location filename="../resources/Unit1.ui" line="35"/>
+        <location filename="../resources/Unit1.ui" line="36"/>
         <source>&amp;Nastavení...</source>
         <translation>S&amp;ettings...</translation>
     </message>
     <message>
-        <location filename="../resources/Unit1.ui" line="37"/>
+        <location filename="../resources/Unit1.ui" line="38"/>
         <source>&amp;Konec</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../resources/Unit1.ui" line="38"/>
+        <location filename="../resources/Unit1.ui" line="39"/>
         <source>&amp;Index</source>
         <translation>&amp;Index</translation>
     </message>
     <message>
-        <location filename="../resources/Unit1.ui" line="40"/>
+        <location filename="../resources/Unit1.ui" line="41"/>
         <source>&amp;O hře Frndal...</source>
         <translation>&amp;About Frndal...</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="42"/>
+        <location filename="../ui/Unit1.cpp" line="44"/>
         <source>S&amp;top</source>
         <translation>S&amp;top</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="43"/>
+        <location filename="../ui/Unit1.cpp" line="45"/>
         <source>Po&amp;kračovat</source>
         <translation>&amp;Continue</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="154"/>
-        <location filename="../ui/Unit1.cpp" line="486"/>
+        <location filename="../ui/Unit1.cpp" line="178"/>
+        <location filename="../ui/Unit1.cpp" line="534"/>
         <source>Reverz</source>
         <translation>Back</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="457"/>
+        <location filename="../ui/Unit1.cpp" line="501"/>
         <source>Nové nastavení nelze zapsat do souboru %1, nastavení bude tedy platné pouze do ukončení aplikace.</source>
         <translation>The new settings cannot be written to the file %1, so they will hold only until the game ends.</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="503"/>
+        <location filename="../ui/Unit1.cpp" line="556"/>
         <source>Vyhrál jsem</source>
         <translation>I won</translation>
     </message>
     <message>
-        <location filename="../ui/Unit1.cpp" line="505"/>
+        <location filename="../ui/Unit1.cpp" line="551"/>
+        <location filename="../ui/Unit1.cpp" line="558"/>
         <source>Vyhrál jsi</source>
         <translation>You won</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit1.cpp" line="594"/>
+        <source>Hru po síti jste ukončili.</source>
+        <translation>You ended the network game.</translation>
     </message>
 </context>
 <context>
@@ -141,6 +152,11 @@
         <location filename="../resources/Unit2.ui" line="84"/>
         <source>&amp;Storno</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit2.cpp" line="83"/>
+        <source>V síťové hře hraje místo počítače kamarád. Zpoždění počítače platí pro hry proti počítači.</source>
+        <translation>In a network game a friend plays instead of the computer. The computer&apos;s delay applies to games against the computer.</translation>
     </message>
 </context>
 <context>
@@ -525,17 +541,22 @@
         <translation>Missed chances:</translation>
     </message>
     <message>
-        <location filename="../resources/Unit6.ui" line="27"/>
+        <location filename="../resources/Unit6.ui" line="16"/>
+        <source>Proti lidem:</source>
+        <translation>Against people:</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit6.ui" line="29"/>
         <source>Vynulovat</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../resources/Unit6.ui" line="28"/>
+        <location filename="../resources/Unit6.ui" line="30"/>
         <source>Hrát mým tempem</source>
         <translation>Play at My Pace</translation>
     </message>
     <message>
-        <location filename="../resources/Unit6.ui" line="29"/>
+        <location filename="../resources/Unit6.ui" line="31"/>
         <source>Zavřít</source>
         <translation>Close</translation>
     </message>
@@ -550,60 +571,185 @@
         <translation>median %1, best %2</translation>
     </message>
     <message>
-        <location filename="../ui/Unit6.cpp" line="81"/>
+        <location filename="../ui/Unit6.cpp" line="84"/>
         <source>Zatím není změřena žádná vaše reakce; počítač hází po %1 ms.</source>
         <translation>None of your reactions has been measured yet; the computer throws every %1 ms.</translation>
     </message>
     <message>
-        <location filename="../ui/Unit6.cpp" line="83"/>
+        <location filename="../ui/Unit6.cpp" line="86"/>
         <source>Váš medián reakce je %1 ms a počítač hází po stejných %1 ms: jste stejně rychlí.</source>
         <translation>Your median reaction is %1 ms and the computer throws every %1 ms too: you are equally fast.</translation>
     </message>
     <message>
-        <location filename="../ui/Unit6.cpp" line="85"/>
+        <location filename="../ui/Unit6.cpp" line="89"/>
         <source>Váš medián reakce je %1 ms, počítač hází po %2 ms: jste o %3 ms rychlejší než on.</source>
         <translation>Your median reaction is %1 ms and the computer throws every %2 ms: you are %3 ms faster than it.</translation>
     </message>
     <message>
-        <location filename="../ui/Unit6.cpp" line="89"/>
+        <location filename="../ui/Unit6.cpp" line="93"/>
         <source>Váš medián reakce je %1 ms, počítač hází po %2 ms: počítač je o %3 ms rychlejší než vy.</source>
         <translation>Your median reaction is %1 ms and the computer throws every %2 ms: the computer is %3 ms faster than you.</translation>
     </message>
     <message>
-        <location filename="../ui/Unit6.cpp" line="106"/>
+        <location filename="../ui/Unit6.cpp" line="110"/>
+        <source>vyhráno %1, prohráno %2, nedohráno %3</source>
+        <translation>won %1, lost %2, unfinished %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit6.cpp" line="111"/>
         <source>%1 (nejdelší %2)</source>
         <translation>%1 (longest %2)</translation>
     </message>
     <message>
-        <location filename="../ui/Unit6.cpp" line="117"/>
+        <location filename="../ui/Unit6.cpp" line="122"/>
         <source>v poslední hře %1, v uložených hrách %2</source>
         <translation>%1 in the last game, %2 in the stored games</translation>
     </message>
     <message>
-        <location filename="../ui/Unit6.cpp" line="130"/>
+        <location filename="../ui/Unit6.cpp" line="135"/>
         <source>&amp;Ano</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
-        <location filename="../ui/Unit6.cpp" line="131"/>
+        <location filename="../ui/Unit6.cpp" line="136"/>
         <source>&amp;Ne</source>
         <translation>&amp;No</translation>
     </message>
     <message>
-        <location filename="../ui/Unit6.cpp" line="138"/>
+        <location filename="../ui/Unit6.cpp" line="143"/>
         <source>Opravdu chcete vynulovat všechny statistiky?</source>
         <translation>Do you really want to reset all the statistics?</translation>
     </message>
 </context>
 <context>
+    <name>TForm7</name>
+    <message>
+        <location filename="../resources/Unit7.ui" line="6"/>
+        <source>Hra s kamarádem</source>
+        <translation>Race a Friend</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="9"/>
+        <source>&amp;Jméno:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="17"/>
+        <source>Založit hru</source>
+        <translation>Host a game</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="20"/>
+        <source>P&amp;ort:</source>
+        <translation>P&amp;ort:</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="28"/>
+        <source>Adresy tohoto počítače:</source>
+        <translation>This computer&apos;s addresses:</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="37"/>
+        <source>Kód:</source>
+        <translation>Code:</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="45"/>
+        <location filename="../ui/Unit7.cpp" line="112"/>
+        <source>&amp;Založit</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="50"/>
+        <source>Připojit se</source>
+        <translation>Join a game</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="53"/>
+        <source>Hry na místní síti:</source>
+        <translation>Games on the local network:</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="60"/>
+        <source>&amp;Hledat</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="64"/>
+        <source>&amp;Adresa:</source>
+        <translation>&amp;Address:</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="72"/>
+        <source>&amp;Kód:</source>
+        <translation>&amp;Code:</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="81"/>
+        <source>&amp;Připojit</source>
+        <translation>&amp;Join</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="91"/>
+        <source>O&amp;dpojit</source>
+        <translation>&amp;Leave</translation>
+    </message>
+    <message>
+        <location filename="../resources/Unit7.ui" line="95"/>
+        <source>Za&amp;vřít</source>
+        <translation>Clos&amp;e</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit7.cpp" line="55"/>
+        <location filename="../ui/Unit7.cpp" line="146"/>
+        <source>Čekám na druhého hráče na portu %1. Řekněte mu kód a adresu.</source>
+        <translation>Waiting for the other player on port %1. Tell them the code and the address.</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit7.cpp" line="99"/>
+        <source>(žádná síť)</source>
+        <translation>(no network)</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit7.cpp" line="112"/>
+        <source>&amp;Zrušit</source>
+        <translation>Stop &amp;hosting</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit7.cpp" line="117"/>
+        <source>Hrajete proti hráči %1.</source>
+        <translation>You are racing %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit7.cpp" line="135"/>
+        <source>Hra už na druhého hráče nečeká.</source>
+        <translation>The game no longer waits for the other player.</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit7.cpp" line="165"/>
+        <source>Hledám hry na místní síti…</source>
+        <translation>Searching for games on the local network…</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit7.cpp" line="176"/>
+        <source>Zadejte šestimístný kód, který ukazuje kamarádova hra.</source>
+        <translation>Type the six-digit code your friend&apos;s game shows.</translation>
+    </message>
+    <message>
+        <location filename="../ui/Unit7.cpp" line="188"/>
+        <source>Připojuji se ke hře na adrese %1…</source>
+        <translation>Joining the game at %1…</translation>
+    </message>
+</context>
+<context>
     <name>graf</name>
     <message>
-        <location filename="../ui/graf.cpp" line="43"/>
+        <location filename="../ui/graf.cpp" line="48"/>
         <source>● medián hry</source>
         <translation>● game&apos;s median</translation>
     </message>
     <message>
-        <location filename="../ui/graf.cpp" line="49"/>
+        <location filename="../ui/graf.cpp" line="54"/>
         <source>— počítač %1 ms</source>
         <translation>— computer %1 ms</translation>
     </message>
@@ -707,6 +853,21 @@
         <location filename="../net/texty.cpp" line="90"/>
         <source>Nelze se připojit k %1: %2</source>
         <translation>Cannot connect to %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../net/texty.cpp" line="95"/>
+        <source>Hra zůstává rozehraná, jak byla; soupeřovy karty teď hraje počítač. Mezerníkem pokračujete.</source>
+        <translation>The game stays as it was; the computer now plays your opponent&apos;s cards. Press Space to go on.</translation>
+    </message>
+    <message>
+        <location filename="../net/texty.cpp" line="100"/>
+        <source>Vítězí %1.</source>
+        <translation>%1 wins.</translation>
+    </message>
+    <message>
+        <location filename="../net/texty.cpp" line="105"/>
+        <source>Frndal – %1 vs. %2</source>
+        <translation>Frndal – %1 vs. %2</translation>
     </message>
 </context>
 <context>
@@ -831,32 +992,32 @@ Without options you play against the computer.
         <translation>The folder of face sets (the folder &quot;Averzy&quot; in the program&apos;s folder) was not found; the program will end.</translation>
     </message>
     <message>
-        <location filename="../cards/vyber.cpp" line="67"/>
+        <location filename="../cards/vyber.cpp" line="68"/>
         <source>Nebyly nalezeny žádné averzy, program bude ukončen.</source>
         <translation>No face sets were found; the program will end.</translation>
     </message>
     <message>
-        <location filename="../cards/vyber.cpp" line="70"/>
+        <location filename="../cards/vyber.cpp" line="71"/>
         <source>Nebyly nalezeny zvolené averzy (&quot;%1&quot;), a proto byly zvoleny averzy &quot;%2&quot;.</source>
         <translation>The chosen face set (&quot;%1&quot;) was not found, so the face set &quot;%2&quot; was chosen.</translation>
     </message>
     <message>
-        <location filename="../cards/vyber.cpp" line="79"/>
+        <location filename="../cards/vyber.cpp" line="80"/>
         <source>Nebyl nalezen adresář s reverzy (adresář &quot;Reverzy&quot; v cestě programu), program bude ukončen.</source>
         <translation>The folder of card backs (the folder &quot;Reverzy&quot; in the program&apos;s folder) was not found; the program will end.</translation>
     </message>
     <message>
-        <location filename="../cards/vyber.cpp" line="100"/>
+        <location filename="../cards/vyber.cpp" line="101"/>
         <source>Nebyly nalezeny žádné reverzy, program bude ukončen.</source>
         <translation>No card backs were found; the program will end.</translation>
     </message>
     <message>
-        <location filename="../cards/vyber.cpp" line="105"/>
+        <location filename="../cards/vyber.cpp" line="106"/>
         <source>Nebyl nalezen zvolený reverz (&quot;%1&quot;), a proto byl zvolen reverz &quot;%2&quot;.</source>
         <translation>The chosen card back (&quot;%1&quot;) was not found, so the card back &quot;%2&quot; was chosen.</translation>
     </message>
     <message>
-        <location filename="../cards/vyber.cpp" line="126"/>
+        <location filename="../cards/vyber.cpp" line="127"/>
         <source>Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.</source>
         <translation>The file %1 cannot be written, so you will not be able to store the game&apos;s settings.</translation>
     </message>

@@ -12,6 +12,8 @@
 #include "cards/obrazky.h"
 #include "cards/vyber.h"
 #include "game/cas.h"
+#include "game/souboj.h"
+#include "net/texty.h"
 #include "settings/zaznam.h"
 #include "ui/TImage.h"
 #include "ui/klavesy.h"
@@ -20,8 +22,8 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/Unit7.h"
 #include "ui/vzhled.h"
-#include "ui/zpravy.h"
 
 TForm1* Form1 = nullptr;
 
@@ -101,6 +103,7 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     connect(Nastaven1, &QAction::triggered, this, &TForm1::Nastaven1Click);
     connect(Prohldnoutkarty1, &QAction::triggered, this, &TForm1::Prohldnoutkarty1Click);
     connect(Statistiky1, &QAction::triggered, this, &TForm1::Statistiky1Click);
+    connect(Sit1, &QAction::triggered, this, &TForm1::Sit1Click);
     connect(Index1, &QAction::triggered, this, &TForm1::Index1Click);
     connect(OprogramuFrndal1, &QAction::triggered, this, &TForm1::OprogramuFrndal1Click);
     // The pile keys work whichever button has the focus: the buttons pass
@@ -113,6 +116,26 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     Timer1.setParent(this);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     connect(&Timer1, &Budik::zvoni, this, &TForm1::Timer1Timer);
+
+    // What the other game sends goes into the race as every event does.
+    sit.setParent(this);
+    connect(&sit, &net::SitovaHra::zacala, this, &TForm1::zacniSit);
+    connect(&sit, &net::SitovaHra::skoncila, this, &TForm1::skonciSit);
+    connect(&sit, &net::SitovaHra::jmenoSoupere, this, &TForm1::nastavTitulek);
+    sit.naOznameni = [this](const game::Oznameni& o) {
+        bool dobre = false;
+        vZavodu([&] { dobre = hra.souboj() && hra.souboj()->prijmi(o); });
+        return dobre;
+    };
+    sit.naPozadavek = [this](const game::Pozadavek& p) {
+        bool dobre = false;
+        vZavodu([&] { dobre = hra.souboj() && hra.souboj()->prijmi(p); });
+        return dobre;
+    };
+    sit.naZpozdeni = [this](std::int64_t ms) {
+        if (hra.souboj())
+            hra.souboj()->zpozdeni(ms);
+    };
 
     cesta = cesta_.isEmpty() ? QCoreApplication::applicationDirPath() + QLatin1Char('/') : cesta_;
     FormCreate();
@@ -142,6 +165,7 @@ void TForm1::FormCreate()
     });
     hra.hodit = start.nastaveni.hodit;
     hra.dat = start.nastaveni.dat;
+    jmeno = q(nastaveni::jmeno(*ini));
     averz = q(start.nastaveni.averz);
     reverz = q(start.nastaveni.reverz);
     if (!start.hrat)
@@ -229,21 +253,22 @@ void TForm1::kresli(int n, const game::Hromadka& h)
     p->update();
 }
 
-void TForm1::kresleni2() { kresli(2, hra.stul.pocitac1); }
-void TForm1::kresleni3() { kresli(3, hra.stul.pocitac2); }
-void TForm1::kresleni4() { kresli(4, hra.stul.pocitac3); }
-void TForm1::kresleni5() { kresli(5, hra.stul.pocitac4); }
-void TForm1::kresleni6() { kresli(6, hra.stul.pocitac5); }
-void TForm1::kresleni7() { kresli(7, hra.stul.hrac5); }
-void TForm1::kresleni8() { kresli(8, hra.stul.hrac4); }
-void TForm1::kresleni9() { kresli(9, hra.stul.hrac3); }
-void TForm1::kresleni10() { kresli(10, hra.stul.hrac2); }
-void TForm1::kresleni11() { kresli(11, hra.stul.hrac1); }
+void TForm1::kresleni2() { kresli(2, hra.naStole().pocitac1); }
+void TForm1::kresleni3() { kresli(3, hra.naStole().pocitac2); }
+void TForm1::kresleni4() { kresli(4, hra.naStole().pocitac3); }
+void TForm1::kresleni5() { kresli(5, hra.naStole().pocitac4); }
+void TForm1::kresleni6() { kresli(6, hra.naStole().pocitac5); }
+void TForm1::kresleni7() { kresli(7, hra.naStole().hrac5); }
+void TForm1::kresleni8() { kresli(8, hra.naStole().hrac4); }
+void TForm1::kresleni9() { kresli(9, hra.naStole().hrac3); }
+void TForm1::kresleni10() { kresli(10, hra.naStole().hrac2); }
+void TForm1::kresleni11() { kresli(11, hra.naStole().hrac1); }
 
 void TForm1::nakresliObraz(int n)
 {
     const game::MistoHromadky m = game::hromadkaObrazu(n);
-    const game::Hromadka& h = m.strana == game::Strana::Pocitac ? hra.stul.pocitac(m.cislo) : hra.stul.hrac(m.cislo);
+    const game::Stul& stul = hra.naStole();
+    const game::Hromadka& h = m.strana == game::Strana::Pocitac ? stul.pocitac(m.cislo) : stul.hrac(m.cislo);
     load(q(h.vrch()));
     kresli(n, h);
 }
@@ -277,11 +302,13 @@ void TForm1::Konec1Click()
     close();
 }
 
-// Closing the table ends the program, also while the help is open.
+// Closing the table ends the program, also while the help is open. The
+// other game of a network race is told goodbye.
 void TForm1::closeEvent(QCloseEvent* e)
 {
     zavreno_ = true;
     Timer1.zrus();
+    sit.ukonci();
     hra.statistika.konecHry(ted());
     ulozStatistiku();
     QMainWindow::closeEvent(e);
@@ -362,6 +389,12 @@ void TForm1::Statistiky1Click()
     dopredu(Form6);
 }
 
+// Not modal: the table stays in play while the friend is found.
+void TForm1::Sit1Click()
+{
+    dopredu(Form7);
+}
+
 void TForm1::Index1Click()
 {
     dopredu(Form4);
@@ -389,11 +422,11 @@ void TForm1::pumpa()
 
 void TForm1::ukazHromadu()
 {
-    if (hra.stul.hromada.empty()) {
+    if (hra.naStole().hromada.empty()) {
         ukazPrazdneMisto();
         return;
     }
-    const QString kod = q(hra.stul.hromada);
+    const QString kod = q(hra.naStole().hromada);
     ukaz(Image12, souborKarty(kod), kod + QStringLiteral(".bmp"));
 }
 
@@ -410,7 +443,7 @@ void TForm1::nakresli(game::Strana s, int n)
 void TForm1::ukazOvladani()
 {
     // Only what changed is touched: this runs on every step of the countdown.
-    const game::Ovladani o = game::ovladani(hra.faze());
+    const game::Ovladani o = game::ovladani(hra.fazeNaStole());
     if (o.button1 != zobrazeno_.button1) {
         const QString titulek = tr(o.button1.c_str());
         Button1->setText(titulek);
@@ -425,10 +458,11 @@ void TForm1::ukazOvladani()
         Rozdat1->setEnabled(o.button2Povolen);
     }
     zobrazeno_ = o;
-    if (hra.label13 != zobrazenyOdpocet_) {
-        Label13->setText(QString::number(hra.label13));
+    const int odpocet = hra.odpocetNaStole();
+    if (odpocet != zobrazenyOdpocet_) {
+        Label13->setText(QString::number(odpocet));
         Label13->adjustSize();
-        zobrazenyOdpocet_ = hra.label13;
+        zobrazenyOdpocet_ = odpocet;
     }
 }
 
@@ -488,6 +522,10 @@ void TForm1::pouzij(const nastaveni::Zmena& zmena)
         hra.hodit = *zmena.hodit;
     if (zmena.dat)
         hra.dat = *zmena.dat;
+    if (zmena.jmeno) {
+        jmeno = q(*zmena.jmeno);
+        nastavTitulek();
+    }
     preplanuj();
     if (zmena.averz)
         zvolAverzy(q(*zmena.averz));
@@ -509,8 +547,49 @@ void TForm1::oznam(game::Vitez v)
     // The game is over: no tick may come while the message is shown.
     preplanuj();
     ulozStatistiku();
+    if (hra.souper() == game::Souper::Clovek) {
+        ukazPozdeji(v == game::Vitez::Hrac ? tr("Vyhrál jsi") : net::textVitezi(sit.soupere()),
+                    v == game::Vitez::Hrac ? zpravy::Druh::Zprava : zpravy::Druh::Varovani);
+        return;
+    }
     if (v == game::Vitez::Pocitac)
         zpravy::ukaz(tr("Vyhrál jsem"), zpravy::Druh::Varovani, this);
     else
         zpravy::ukaz(tr("Vyhrál jsi"), zpravy::Druh::Zprava, this);
+}
+
+void TForm1::ukazPozdeji(const QString& text, zpravy::Druh druh)
+{
+    QMetaObject::invokeMethod(
+        this, [this, text, druh] { zpravy::ukaz(text, druh, this); }, Qt::QueuedConnection);
+}
+
+void TForm1::nastavTitulek()
+{
+    setWindowTitle(sit.hraje() ? net::textTitulek(jmeno, sit.soupere()) : QStringLiteral("Frndal"));
+}
+
+// A game against the computer under way counts as unfinished; the host
+// deals, the guest waits for the host's deal.
+void TForm1::zacniSit(const QString&)
+{
+    vZavodu([this] { hra.protiCloveku(sit.ja(), sit); });
+    nastavTitulek();
+    emit zmeneno();
+}
+
+void TForm1::skonciSit(const QString& text)
+{
+    vZavodu([this] { hra.protiPocitaci(); });
+    nastavTitulek();
+    emit zmeneno();
+    ukazPozdeji(text + QLatin1Char(' ') + net::textSamProtiPocitaci(), zpravy::Druh::Varovani);
+}
+
+void TForm1::odpojSe()
+{
+    const bool hral = sit.hraje();
+    sit.ukonci();
+    if (hral)
+        skonciSit(tr("Hru po síti jste ukončili."));
 }

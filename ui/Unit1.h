@@ -9,10 +9,12 @@
 
 #include "cards/mista.h"
 #include "game/hra.h"
+#include "net/SitovaHra.h"
 #include "settings/IniSoubor.h"
 #include "settings/nastaveni.h"
 #include "ui/Budik.h"
 #include "ui/razitka.h"
+#include "ui/zpravy.h"
 #include "ui_Unit1.h"
 
 class TImage;
@@ -39,6 +41,10 @@ public:
     std::unique_ptr<IniSoubor> ini;
     bool nezapisovat = false;   // start-up could not write the settings file
     game::Hra hra;
+    // The player's name, as the other player of a network race sees it.
+    QString jmeno;
+    // Racing a friend: finding the other game and the connection while racing.
+    net::SitovaHra sit;
 
     // The picture of card `kod` ("F" the empty place) in face set `sada`, and
     // the picture of card back `jmeno`, in the card folders of `mista`.
@@ -86,6 +92,12 @@ public:
     // write failed are stored with the next save that succeeds.
     void ulozStatistiku();
 
+    // The window's title: "Frndal", or who races whom over the network.
+    void nastavTitulek();
+    // The player leaves the race between two people, or stops finding one:
+    // the other game is told goodbye, and a race under way goes on alone.
+    void odpojSe();
+
 signals:
     // The player's record was stored, or a setting put in force: the
     // statistics window shows both.
@@ -112,6 +124,7 @@ private:
     void Nastaven1Click();
     void Prohldnoutkarty1Click();
     void Statistiky1Click();
+    void Sit1Click();
     void Index1Click();
     void OprogramuFrndal1Click();
     void kresli(int n, const game::Hromadka& h);
@@ -122,14 +135,22 @@ private:
     void zvolAverzy(const QString& sada);
     void usadAverzy() const;
     void pouzij(const nastaveni::Zmena& zmena);
+    // The race between two people begins, or its connection ended.
+    void zacniSit(const QString& soupere);
+    void skonciSit(const QString& text);
+    // A message box shown once the handler under way has returned: the
+    // other game goes on meanwhile, and may be gone by the time it closes.
+    void ukazPozdeji(const QString& text, zpravy::Druh druh);
 
     // Every call into the race goes through here: the clock's next wake-up
-    // is planned from the moments the race left.
+    // is planned from the moments the race left, and a game the race put
+    // into the record is stored.
     template <class Akce>
     void vZavodu(Akce akce)
     {
         akce();
         preplanuj();
+        ulozStatistiku();
     }
     // The clock's next wake-up planned from the race's moments: the one place
     // that sets or stops Timer1.

@@ -70,6 +70,19 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent)
     connect(ComboBox1, &QComboBox::activated, this, &TForm2::ComboBox1Change);
     connect(ComboBox2, &QComboBox::activated, this, &TForm2::ComboBox2Change);
     connect(UpDown1, &TUpDown::clicked, this, &TForm2::UpDown1Click);
+    if (Form1)
+        connect(Form1, &TForm1::zmeneno, this, &TForm2::ukazPocitace);
+}
+
+// In a race between two people no computer plays: its delay stays as it is
+// stored, for the next game against the computer, and cannot be changed.
+void TForm2::ukazPocitace()
+{
+    const bool clovek = Form1 && Form1->hra.souper() == game::Souper::Clovek;
+    GroupBox1->setEnabled(!clovek);
+    GroupBox1->setToolTip(clovek ? tr("V síťové hře hraje místo počítače kamarád. Zpoždění počítače platí pro hry "
+                                      "proti počítači.")
+                                 : QString());
 }
 
 // A spontaneous show is the window manager restoring the dialog, not a new
@@ -116,6 +129,7 @@ void TForm2::FormShow()
 
     ComboBox1Change();
     ComboBox2Change();
+    ukazPocitace();
 }
 
 void TForm2::Button2Click()

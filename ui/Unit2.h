@@ -22,6 +22,8 @@ public:
     // 52 "F"); any other index leaves `kod` as it was.
     void dec(int index, QString& kod) const;
     void UpDown1Click(bool dalsi);
+    // The computer player's group shows whether a computer plays.
+    void ukazPocitace();
 
 protected:
     void showEvent(QShowEvent* e) override;

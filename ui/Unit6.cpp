@@ -40,7 +40,7 @@ TForm6::TForm6(QWidget* parent)
     setupUi(this);
 
     okna::vzhledStolu(this);
-    setFixedSize(361, 339);
+    setFixedSize(361, 355);
     Image1->nastav(QImage(Image1->size(), QImage::Format_RGB32));
     okna::doprostred(this);
 
@@ -107,6 +107,7 @@ void TForm6::FormShow()
     Label13->setText(QString::number(s.prohral));
     Label14->setText(QString::number(s.nedohrano));
     Label15->setText(s.podilVyher() < 0 ? NIC : QStringLiteral("%1 %").arg(s.podilVyher()));
+    Label21->setText(tr("vyhráno %1, prohráno %2, nedohráno %3").arg(s.lideVyhral).arg(s.lideProhral).arg(s.lideNedohrano));
     Label16->setText(tr("%1 (nejdelší %2)").arg(s.serie).arg(s.nejdelsiSerie));
     Label17->setText(reakce(s.median(), s.nejlepsi));
     if (s.posledni.empty()) {

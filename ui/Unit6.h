@@ -10,7 +10,8 @@
 
 // Label10 holds the sentence; Label11 .. Label19 the games finished, won,
 // lost and unfinished, the share of wins, the runs, the reactions overall and
-// in the last game, and the missed chances; Image1 the last games.
+// in the last game, and the missed chances; Label21 the games against people
+// over the network; Image1 the last games.
 class TForm6 : public QWidget, public Ui::TForm6 {
     Q_OBJECT
 public:

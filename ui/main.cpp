@@ -7,10 +7,12 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/Unit7.h"
 #include "ui/jazyk.h"
 #include "ui/konec.h"
 #include "ui/prostredi.h"
 #include "ui/radka.h"
+#include "net/zprava.h"
 
 int main(int argc, char** argv)
 {
@@ -19,7 +21,8 @@ int main(int argc, char** argv)
     // --help, --version and a wrong command line answer on the terminal,
     // before anything needs a display.
     const radka::Preklad preklad = jazyk::prekladac(j, "radka");
-    if (const int kod = radka::odpovez(radka::rozeber({argv + 1, argv + argc}, preklad), preklad); kod >= 0)
+    const radka::Volby volby = radka::rozeber({argv + 1, argv + argc}, preklad);
+    if (const int kod = radka::odpovez(volby, preklad); kod >= 0)
         return kod;
     prostredi::celeMeritko();
     QApplication app(argc, argv);
@@ -43,7 +46,18 @@ int main(int argc, char** argv)
     Form4 = new TForm4;
     Form5 = new TForm5;
     Form6 = new TForm6;
+    Form7 = new TForm7;
     Form1->show();
+    // Racing a friend straight from a shortcut: the window shows how the
+    // finding goes (the code and the addresses to tell, or why it failed).
+    if (volby.co == radka::Co::Hostit || volby.co == radka::Co::Pripojit) {
+        Form7->show();
+        const QString kod = QString::fromStdString(volby.kod.empty() ? net::novyKod() : volby.kod);
+        if (volby.co == radka::Co::Hostit)
+            Form7->hostuj(volby.port, kod);
+        else
+            Form7->pripoj(QString::fromStdString(volby.adresa), volby.port, kod);
+    }
     // A logout or a shutdown stores the game under way as closing the window does.
     konec::zavriPriSignalu(Form1);
     return QApplication::exec();

@@ -99,6 +99,38 @@ bool platnaAdresa(const std::string& a, bool ipv6)
 
 }  // namespace
 
+Cil cil(const std::string& text, const Preklad& preklad)
+{
+    Cil c;
+    const auto vada = [&c, &preklad](const char* t, const std::string& co = {}) {
+        c.chyba = chyba(preklad, t, co).chyba;
+        return c;
+    };
+    std::string adresa = text;
+    c.port = net::PORT;
+    bool ipv6 = false;
+    if (!adresa.empty() && adresa.front() == '[') {
+        const std::size_t z = adresa.find(']');
+        if (z == std::string::npos)
+            return vada(ZAVORKA, adresa);
+        const std::string zbytek = adresa.substr(z + 1);
+        if (!zbytek.empty() && (zbytek[0] != ':' || !cislo(zbytek.substr(1), c.port)))
+            return vada(SPATNY_PORT, zbytek.substr(zbytek.empty() ? 0 : 1));
+        adresa = adresa.substr(1, z - 1);
+        ipv6 = true;
+    } else if (const std::size_t d = adresa.find(':'); d != std::string::npos) {
+        if (adresa.find(':', d + 1) != std::string::npos)
+            return vada(IPV6);
+        if (!cislo(adresa.substr(d + 1), c.port))
+            return vada(SPATNY_PORT, adresa.substr(d + 1));
+        adresa.resize(d);
+    }
+    if (!platnaAdresa(adresa, ipv6))
+        return vada(ADRESA, text);
+    c.adresa = adresa;
+    return c;
+}
+
 Volby rozeber(const std::vector<std::string>& argumenty, const Preklad& preklad)
 {
     Volby v;
@@ -125,28 +157,14 @@ Volby rozeber(const std::vector<std::string>& argumenty, const Preklad& preklad)
             if (!dalsi)
                 return chyba(preklad, ZA_JOIN);
             pripojit = true;
-            std::string cil = argumenty[++i];
-            v.port = net::PORT;
-            bool ipv6 = false;
-            if (!cil.empty() && cil.front() == '[') {
-                const std::size_t z = cil.find(']');
-                if (z == std::string::npos)
-                    return chyba(preklad, ZAVORKA, cil);
-                const std::string zbytek = cil.substr(z + 1);
-                if (!zbytek.empty() && (zbytek[0] != ':' || !cislo(zbytek.substr(1), v.port)))
-                    return chyba(preklad, SPATNY_PORT, zbytek.substr(zbytek.empty() ? 0 : 1));
-                cil = cil.substr(1, z - 1);
-                ipv6 = true;
-            } else if (const std::size_t d = cil.find(':'); d != std::string::npos) {
-                if (cil.find(':', d + 1) != std::string::npos)
-                    return chyba(preklad, IPV6);
-                if (!cislo(cil.substr(d + 1), v.port))
-                    return chyba(preklad, SPATNY_PORT, cil.substr(d + 1));
-                cil.resize(d);
+            const Cil c = cil(argumenty[++i], preklad);
+            if (!c.chyba.empty()) {
+                Volby vada = jen(Co::Chyba);
+                vada.chyba = c.chyba;
+                return vada;
             }
-            if (!platnaAdresa(cil, ipv6))
-                return chyba(preklad, ADRESA, argumenty[i]);
-            v.adresa = cil;
+            v.adresa = c.adresa;
+            v.port = c.port;
         } else if (a == "--code") {
             if (kod)
                 return chyba(preklad, DVAKRAT, a);

@@ -30,6 +30,16 @@ using Preklad = std::function<std::string(const char* text)>;
 // The arguments after the program's name.
 Volby rozeber(const std::vector<std::string>& argumenty, const Preklad& preklad = {});
 
+// A host's address as typed: a name or an IPv4 address, or an IPv6 one in
+// brackets, each with ":PORT" or without (the game's port). With `chyba`,
+// what is wrong with it, in the player's language.
+struct Cil {
+    std::string adresa;   // an IPv6 one without brackets
+    std::uint16_t port = 0;
+    std::string chyba;
+};
+Cil cil(const std::string& text, const Preklad& preklad = {});
+
 std::string napoveda(const Preklad& preklad = {});
 std::string verze();
 

@@ -473,6 +473,32 @@ TEST_F(Dialogy, StornoChangesNothing)
     EXPECT_EQ(Form2->ComboBox2->currentText(), STANDARDNI);
 }
 
+// In a race between two people no computer plays: its delay cannot be
+// changed while the dialog is open or opened, and OK keeps it as stored.
+TEST_F(Dialogy, TheComputersDelayIsOutOfPlayInANetworkGame)
+{
+    struct : game::Spojka {
+        void posli(const game::Oznameni&) override {}
+        void posli(const game::Pozadavek&) override {}
+    } nikam;
+    zapis("hodit", QStringLiteral("700"));
+    Form2->show();
+    EXPECT_TRUE(Form2->GroupBox1->isEnabled());
+    okno->hra.protiCloveku(game::Ucastnik::Hostitel, nikam);
+    emit okno->zmeneno();
+    EXPECT_FALSE(Form2->SpinEdit2->isEnabled());
+    EXPECT_FALSE(Form2->GroupBox1->toolTip().isEmpty());
+    Form2->Button1->click();
+    EXPECT_EQ(cti("hodit"), "700");
+
+    Form2->show();
+    EXPECT_FALSE(Form2->SpinEdit2->isEnabled()) << "opened during the race";
+    okno->hra.protiPocitaci();
+    emit okno->zmeneno();
+    EXPECT_TRUE(Form2->SpinEdit2->isEnabled());
+    EXPECT_TRUE(Form2->GroupBox1->toolTip().isEmpty());
+}
+
 TEST_F(Dialogy, ListsOfFaceSetsAndBacks)
 {
     struct Pripad {

@@ -39,6 +39,9 @@ game::Souhrn zaznam()
     s.serie = 1;
     s.nejdelsiSerie = 2;
     s.nejlepsi = 150;
+    s.lideVyhral = 4;
+    s.lideProhral = 5;
+    s.lideNedohrano = 6;
     s.posledni = {hra(500, 200, 4, 'h'), hra(-1, -1, 0, 'n'), hra(700, 300, 2, 'p'), hra(412, 180, 3, 'h')};
     return s;
 }
@@ -115,6 +118,7 @@ TEST_F(Statistiky, TheFiguresFollowTheRecordAndTheDelay)
         {okno->Label17, "medián 500 ms, nejlepší 150 ms"},   // the median of the games' 412, 500, 700
         {okno->Label18, "medián 412 ms, nejlepší 180 ms"},
         {okno->Label19, "v poslední hře 3, v uložených hrách 9"},
+        {okno->Label21, "vyhráno 4, prohráno 5, nedohráno 6"},   // against people, apart from the rest
         {okno->Label10, "Váš medián reakce je 500 ms, počítač hází po 600 ms: jste o 100 ms rychlejší než on."},
     };
     for (const auto& [popisek, text] : cekane)

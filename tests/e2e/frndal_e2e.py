@@ -1452,9 +1452,9 @@ def save_png(s, window, path):
 
 STATISTICS = "Statistiky hry Frndal"
 # The value column of the statistics window, one row per figure, client coordinates.
-STAT_ROWS = ("odehrano", "vyhral", "prohral", "nedohrano", "podil", "serie", "celkem", "posledni", "sance")
+STAT_ROWS = ("odehrano", "vyhral", "prohral", "nedohrano", "podil", "serie", "celkem", "posledni", "sance", "lide")
 STAT_X, STAT_Y, STAT_W, STAT_H, STAT_STEP = 136, 8, 217, 13, 16
-PLOT = (8, 190, 345, 110)   # Image1: the last games
+PLOT = (8, 206, 345, 110)   # Image1: the last games
 POINT = (255, 255, 0)
 
 
@@ -1491,7 +1491,7 @@ def stat_rows(pic):
 
 
 def close_statistics(g, w):
-    g.click(278 + 37, 306 + 12, window=w)   # Zavřít
+    g.click(278 + 37, 322 + 12, window=w)   # Zavřít
     wait_for("the statistics window to close", lambda: g.window(STATISTICS) is None, 10)
 
 
@@ -1662,7 +1662,7 @@ def case_two_copies(s):
     press_start(b)
     b.key("space")
     w, _ = open_statistics(a)
-    a.click(8 + 37, 306 + 12, window=w)   # Vynulovat
+    a.click(8 + 37, 322 + 12, window=w)   # Vynulovat
     a.key("a", window=wait_for("the question", lambda: (a.message_boxes() or [None])[0], 10))
     wait_for("the record cleared", lambda: read_section(folder, "statistika").get("odehrano") == "0", 10)
     check_record(folder, "after A's Vynulovat", "", odehrano=0, prohral=0, vyhral=0, nedohrano=0)

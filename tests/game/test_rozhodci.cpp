@@ -372,7 +372,8 @@ protected:
             }
         });
         rozhodci.tik(ted);
-        if (rozhodci.hraje && dat > 0 && ted - posledniKarta >= dat) {
+        // The referee holds a stock card as it holds the host's throws.
+        if (rozhodci.hraje && dat > 0 && ted - posledniKarta >= dat && !rozhodci.drziBalicek()) {
             rozhodci.balicek(balicek[dalsiZBalicku % balicek.size()], ted);
             ++dalsiZBalicku;
         }

@@ -110,6 +110,9 @@ TEST(Sezeni, AMessageOutOfTurnOrFromTheWrongSideEndsTheConnection)
         {"a countdown before the deal", Role::Host, true, false, Odpocet{0, 3}, Konec::Poradi},
         {"a decision after the deal", Role::Host, true, true, karta, Konec::Zadny},
         {"a throw from the host", Role::Host, true, true, Hod{hod}, Konec::Poradi},
+        {"the host's throw announced before the deal", Role::Host, true, false, Ohlaseni{hod}, Konec::Poradi},
+        {"the host's throw announced", Role::Host, true, true, Ohlaseni{hod}, Konec::Zadny},
+        {"an announcement from the guest", Role::Hostitel, true, false, Ohlaseni{hod}, Konec::Poradi},
         {"a hello to the guest", Role::Host, true, true, Ahoj{VERZE, "123456", "x"}, Konec::Poradi},
         {"a new name", Role::Host, true, true, Jmeno{"Ema"}, Konec::Zadny},
     };

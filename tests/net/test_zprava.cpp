@@ -49,6 +49,7 @@ std::vector<Zprava> vsechny()
         ChciRozdat{3},
         Jmeno{std::string(NEJVIC_JMENO, 'x')},
         Sbohem{ProcKonec::Chyba},
+        Ohlaseni{{3, game::Ucastnik::Hostitel, 1, "Qa", 15, "Kb"}},
     };
 }
 
@@ -106,7 +107,7 @@ TEST(Zprava, BytesThatAreNoMessageAreRefusedWithTheirReason)
         {"nothing", {}, Vada::Prazdna},
         {"longer than any message", B(NEJVIC_TELO + 1, 4), Vada::Dlouha},
         {"type 0", {0}, Vada::NeznamyTyp},
-        {"type 16", {16, 0, 0}, Vada::NeznamyTyp},
+        {"type 17", {17, 0, 0}, Vada::NeznamyTyp},
         {"a ping cut short", {4, 1}, Vada::Delka},
         {"a ping with a byte too many", {4, 1, 2, 3}, Vada::Delka},
         {"a hello of another program", {A, 'H', 'T', 'T', 'P', V, v}, Vada::CiziZnacka},

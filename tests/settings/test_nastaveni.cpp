@@ -70,3 +70,33 @@ TEST_F(Nastaveni, AChangeIsStoredWholeOrNotAtAll)
     nastaveni::uloz(ini, {.dat = 3, .hodit = 250, .averz = "a", .reverz = "b"});
     EXPECT_EQ(bajty(), "[nastaveni]\r\ndat=3\r\nhodit=250\r\naverz=a\r\nreverz=b\r\n");
 }
+
+// The player's name is the file's as a name can be shown and sent, and the
+// account's name where the file holds none.
+TEST_F(Nastaveni, ThePlayersNameOrTheAccounts)
+{
+    const std::string ucet = nastaveni::vychoziJmeno();
+    EXPECT_FALSE(ucet.empty());
+    struct Pripad {
+        std::string soubor;   // the file's lines after "[nastaveni]"
+        std::string jmeno;    // "" the account's
+    };
+    const Pripad pripady[] = {
+        {"", ""},
+        {"jmeno=Jana\r\n", "Jana"},
+        {"jmeno=Petr Nov\xE1k\r\n", "Petr Nov\xC3\xA1k"},   // Windows-1250 in the file
+        {"jmeno=  Eva \r\n", "Eva"},
+        {"jmeno=   \r\n", ""},
+        {"jmeno=A\tB\x01" "C\r\n", "ABC"},
+        {"jmeno=" + std::string(100, 'x') + "\r\n", std::string(64, 'x')},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.soubor);
+        zapis("[nastaveni]\r\n" + p.soubor);
+        EXPECT_EQ(nastaveni::jmeno(IniSoubor(cesta)), p.jmeno.empty() ? ucet : p.jmeno);
+    }
+    IniSoubor ini(cesta);
+    nastaveni::uloz(ini, {.jmeno = "Old\xC5\x99ich"});
+    EXPECT_NE(bajty().find("jmeno=Old\xF8ich\r\n"), std::string::npos) << bajty();
+    EXPECT_EQ(nastaveni::jmeno(ini), "Old\xC5\x99ich");
+}

@@ -30,7 +30,8 @@ TEST_F(Zaznam, StoredInOneWriteReadBackAndOtherLinesKept)
     zapis(cizi);
     IniSoubor ini(cesta);
     const std::vector<game::ZmenaZaznamu> hry{hra(410, 180, 15, 3, 61234, 'h'), hra(-1, -1, 0, 0, 800, 'n'),
-                                              hra(520, 300, 9, 12, 45000, 'p')};
+                                              hra(520, 300, 9, 12, 45000, 'p'), hra(350, 200, 15, 1, 30000, 'H'),
+                                              hra(390, 210, 7, 2, 31000, 'P'), hra(-1, -1, 0, 0, 900, 'N')};
     game::Souhrn s;
     for (const game::ZmenaZaznamu& z : hry)
         s.proved(z);
@@ -38,9 +39,12 @@ TEST_F(Zaznam, StoredInOneWriteReadBackAndOtherLinesKept)
     EXPECT_EQ(zaznam::nacti(ini), s);
     const std::string b = bajty();
     EXPECT_EQ(b.rfind(cizi, 0), 0u) << b;   // the player's own lines stay, the record follows
+    // Games against people count only in their own totals.
     EXPECT_NE(b.find("\r\nodehrano=2\r\nvyhral=1\r\nprohral=1\r\nnedohrano=1\r\nserie=0\r\nnejdelsiSerie=1\r\n"
-                     "nejlepsi=180\r\nhra1=520;300;9;12;45000;p\r\nhra2=-1;-1;0;0;800;n\r\nhra3=410;180;15;3;61234;h\r\n"),
+                     "nejlepsi=180\r\nhra1=-1;-1;0;0;900;N\r\nhra2=390;210;7;2;31000;P\r\nhra3=350;200;15;1;30000;H\r\n"
+                     "hra4=520;300;9;12;45000;p\r\nhra5=-1;-1;0;0;800;n\r\nhra6=410;180;15;3;61234;h\r\n"),
               std::string::npos) << b;
+    EXPECT_NE(b.find("\r\nlideVyhral=1\r\nlideProhral=1\r\nlideNedohrano=1\r\n"), std::string::npos) << b;
 
     // A shorter record removes the keys of the games it no longer holds.
     const game::Partie jedna = hra(333, 200, 4, 0, 9000, 'h');

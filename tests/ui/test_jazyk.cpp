@@ -35,6 +35,7 @@
 #include "ui/Unit4.h"
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
+#include "ui/Unit7.h"
 #include "ui/jazyk.h"
 
 using jazyk::Jazyk;
@@ -283,6 +284,7 @@ protected:
     std::unique_ptr<TForm4> napoveda;
     std::unique_ptr<TForm5> oprogramu;
     std::unique_ptr<TForm6> statistiky;
+    std::unique_ptr<TForm7> kamarad;
 
     void otevri(Jazyk j)
     {
@@ -298,10 +300,12 @@ protected:
         napoveda = std::make_unique<TForm4>();
         oprogramu = std::make_unique<TForm5>();
         statistiky = std::make_unique<TForm6>();
+        kamarad = std::make_unique<TForm7>();
     }
 
     void TearDown() override
     {
+        kamarad.reset();
         statistiky.reset();
         oprogramu.reset();
         napoveda.reset();
@@ -417,6 +421,15 @@ TEST_F(VAnglictine, NoWindowMenuOrMessageShowsCzech)
     videno.append({"net", net::textObsazenyPort(47474)});
     videno.append({"net", net::textNelzeNaslouchat(47474, QStringLiteral("-"))});
     videno.append({"net", net::textNelzePripojit(QStringLiteral("192.0.2.1"), QStringLiteral("-"))});
+    videno.append({"net", net::textSamProtiPocitaci()});
+    videno.append({"net", net::textVitezi(QStringLiteral("Eva"))});
+    videno.append({"net", net::textTitulek(QStringLiteral("Adam"), QStringLiteral("Eva"))});
+
+    // The window for racing a friend, and what it says of a code left out.
+    kamarad->show();
+    kamarad->Edit2->setText(QStringLiteral("127.0.0.1"));
+    kamarad->Button3Click();
+    videno += texty(kamarad.get());
 
     const Cestina cestina;
     // The card folders this test made: the player's own names.
@@ -493,7 +506,8 @@ TEST_P(Pismena, NoLetterIsSharedWithinAMenuOrAWindow)
         f->Button1Click();
     }
     for (const QWidget* okno : std::initializer_list<const QWidget*>{nastaveni.get(), prohlizec.get(), napoveda.get(),
-                                                                   oprogramu.get(), statistiky.get()}) {
+                                                                   oprogramu.get(), statistiky.get(),
+                                                                   kamarad.get()}) {
         QStringList tlacitka;
         for (const QAbstractButton* b : okno->findChildren<QAbstractButton*>())
             tlacitka << b->text();
