@@ -15,10 +15,12 @@ BUILD=${FRNDAL_BUILD:-build}
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libgl-dev
+  qt6-l10n-tools qt6-tools-dev
   libjpeg-dev fonts-liberation qt6-translations-l10n
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-xkb-utils x11-utils imagemagick
   sway grim qt6-wayland libwayland-dev libxkbcommon-dev xkb-data
+  openbox dbus-daemon dbus-bin at-spi2-core python3-gi gir1.2-atspi-2.0
   desktop-file-utils valgrind
   clang libclang-rt-dev
   dpkg-dev file lintian appstream man-db

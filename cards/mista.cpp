@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "settings/nastaveni.h"
+
 namespace mista {
 
 namespace {
@@ -133,10 +135,15 @@ bool maSlozku(const QStringList& koreny, const QString& jmeno)
     return false;
 }
 
+bool lzeZvolit(const QString& jmeno)
+{
+    return cesty::jeJmeno(jmeno) && nastaveni::lzeUlozitJmeno(jmeno.toStdString());
+}
+
 QList<cesty::Polozka> sady(const QStringList& koreny)
 {
     return prvniVyhrava(cesty::vypis(slozky(koreny, AVERZY)), [](const cesty::Polozka& p) {
-        return p.slozka && !p.jmeno.startsWith(u'.') && cesty::jeJmeno(p.jmeno);
+        return p.slozka && !p.jmeno.startsWith(u'.') && lzeZvolit(p.jmeno);
     });
 }
 

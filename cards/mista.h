@@ -48,9 +48,14 @@ QString data();
 // Some root holds `jmeno` ("Averzy", "Reverzy") as a folder.
 bool maSlozku(const QStringList& koreny, const QString& jmeno);
 
+// A face set's or card back's name the game offers and may choose: a name
+// (cesty::jeJmeno) that the settings file can hold, so that the choice can be
+// stored (nastaveni::lzeUlozitJmeno).
+bool lzeZvolit(const QString& jmeno);
+
 // The face sets: the folders of every root's "Averzy" in listing order,
-// without hidden ones and names the game would refuse; of a name in two roots
-// only the earlier root's. Each entry's `koren` tells the root.
+// without hidden ones and names the game may not choose (lzeZvolit); of a
+// name in two roots only the earlier root's. Each entry's `koren` tells the root.
 QList<cesty::Polozka> sady(const QStringList& koreny);
 
 // Every entry named "*.bmp" in the roots' "Reverzy", of any kind, in listing

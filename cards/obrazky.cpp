@@ -1,5 +1,6 @@
 #include "cards/obrazky.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -153,7 +154,7 @@ void chyba(QImage& cil, const QString& jmeno)
     p.setPen(QColor(CERVENA));
     const int tok = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     p.setFont(pismo(21));   // 16 points at 96 pixels per inch
-    p.drawText(QRect(5, 22, SIRKA * 4, VYSKA), tok, QStringLiteral("Chyba:"));
+    p.drawText(QRect(5, 22, SIRKA * 4, VYSKA), tok, QCoreApplication::translate("obrazky", "Chyba:"));
     p.setFont(pismo(19));   // 14 points
     p.drawText(QRect(5, 49, SIRKA * 4, VYSKA), tok, jmeno);
 }

@@ -1,5 +1,6 @@
 #include "cards/vyber.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "cards/cesty.h"
@@ -46,14 +47,15 @@ bool skryte(const QString& jmeno)
 bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava)
 {
     if (!mista::maSlozku(koreny, QStringLiteral("Averzy"))) {
-        zprava(QStringLiteral("Nebyl nalezen adresář s averzy (adresář \"Averzy\" v cestě programu), program bude ukončen."));
+        zprava(QCoreApplication::translate("vyber", "Nebyl nalezen adresář s averzy (adresář \"Averzy\" v cestě programu), program bude ukončen."));
         return false;
     }
-    if (cesty::jeJmeno(averz) && !skryte(averz) && jeSlozka(mista::sada(koreny, averz)))
+    if (mista::lzeZvolit(averz) && !skryte(averz) && jeSlozka(mista::sada(koreny, averz)))
         return true;
 
     // A folder whose name the game refuses would be chosen again at every
-    // start, and show only error cards: it is passed over.
+    // start, and show only error cards; one whose name the settings file
+    // cannot hold could never be stored: either is passed over.
     QString nahrada;
     if (jeSlozka(mista::sada(koreny, STANDARDNI))) {
         nahrada = STANDARDNI;
@@ -63,10 +65,10 @@ bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava)
             nahrada = sady.first().jmeno;
     }
     if (nahrada.isEmpty()) {
-        zprava(QStringLiteral("Nebyly nalezeny žádné averzy, program bude ukončen."));
+        zprava(QCoreApplication::translate("vyber", "Nebyly nalezeny žádné averzy, program bude ukončen."));
         return false;
     }
-    zprava(QStringLiteral("Nebyly nalezeny zvolené averzy (\"%1\"), a proto byly zvoleny averzy \"%2\".")
+    zprava(QCoreApplication::translate("vyber", "Nebyly nalezeny zvolené averzy (\"%1\"), a proto byly zvoleny averzy \"%2\".")
                .arg(veZprave(averz), nahrada));
     averz = nahrada;
     return true;
@@ -75,10 +77,10 @@ bool averzy(const QStringList& koreny, QString& averz, const Zprava& zprava)
 bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava)
 {
     if (!mista::maSlozku(koreny, QStringLiteral("Reverzy"))) {
-        zprava(QStringLiteral("Nebyl nalezen adresář s reverzy (adresář \"Reverzy\" v cestě programu), program bude ukončen."));
+        zprava(QCoreApplication::translate("vyber", "Nebyl nalezen adresář s reverzy (adresář \"Reverzy\" v cestě programu), program bude ukončen."));
         return false;
     }
-    if (jeSoubor(mista::reverz(koreny, reverz)))
+    if (mista::lzeZvolit(reverz) && jeSoubor(mista::reverz(koreny, reverz)))
         return true;
 
     QString nahrada;
@@ -86,22 +88,22 @@ bool reverzy(const QStringList& koreny, QString& reverz, const Zprava& zprava)
         nahrada = STANDARDNI;
     } else {
         // Every entry named "*.bmp" counts here, folders and hidden ones too,
-        // but for those whose name the game would refuse; only a file will do,
-        // and only the first one listed is looked at.
+        // but for those whose name the game may not choose; only a file will
+        // do, and only the first one listed is looked at.
         const cesty::Polozka* prvni = nullptr;
         const QList<cesty::Polozka> polozky = mista::reverzy(koreny);
         for (const cesty::Polozka& p : polozky)
-            if (cesty::jeJmeno(cesty::depr(p.jmeno))) {
+            if (mista::lzeZvolit(cesty::depr(p.jmeno))) {
                 prvni = &p;
                 break;
             }
         if (!prvni || prvni->slozka) {
-            zprava(QStringLiteral("Nebyly nalezeny žádné reverzy, program bude ukončen."));
+            zprava(QCoreApplication::translate("vyber", "Nebyly nalezeny žádné reverzy, program bude ukončen."));
             return false;
         }
         nahrada = cesty::depr(prvni->jmeno);
     }
-    zprava(QStringLiteral("Nebyl nalezen zvolený reverz (\"%1\"), a proto byl zvolen reverz \"%2\".")
+    zprava(QCoreApplication::translate("vyber", "Nebyl nalezen zvolený reverz (\"%1\"), a proto byl zvolen reverz \"%2\".")
                .arg(veZprave(reverz), nahrada));
     reverz = nahrada;
     return true;
@@ -122,7 +124,7 @@ Start zacni(const QStringList& koreny, IniSoubor& ini, const Zprava& zprava)
     try {
         nastaveni::uloz(ini, {.averz = s.nastaveni.averz, .reverz = s.nastaveni.reverz});
     } catch (const ChybaZapisu&) {
-        zprava(QStringLiteral("Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.")
+        zprava(QCoreApplication::translate("vyber", "Nelze zapisovat do souboru %1, proto nebudete moci ukládat nastavení hry.")
                    .arg(QString::fromStdString(ini.FileName())));
         s.nezapisovat = true;
     }

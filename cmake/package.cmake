@@ -3,7 +3,8 @@
 # It holds the components "frndal" and "debian" of cmake/install.cmake under
 # /usr. Its dependencies are those dpkg-shlibdeps finds for the program, and
 # what the game needs at run time that no library states: the Liberation
-# fonts of its windows and Qt's Czech translation.
+# fonts of its windows and Qt's Czech translation (the game's own
+# translations are inside the program).
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME frndal)
@@ -30,7 +31,8 @@ Frndal is a race of cards: you and the computer each get fifteen cards,
 dealt as five piles with only the top card face up, and both throw them
 onto one shared heap at any moment, without turns. A card fits when its
 rank is one higher or one lower than the heap's, whatever the suit.
-Whoever is first rid of all fifteen cards wins. The game speaks Czech.
+Whoever is first rid of all fifteen cards wins. The game speaks Czech
+to a Czech or Slovak locale and English to any other.
 
 Frndal je závod v kartách: vy i počítač dostanete patnáct karet,
 rozdaných do pěti hromádek, z nichž je vidět jen vrchní karta, a oba je

@@ -90,6 +90,12 @@ void Hra::stiskni(Odesilatel odesilatel)
     }
 }
 
+void Hra::skryto()
+{
+    if (faze_ == Faze::Bezi && staniPriSkryti)
+        Button1Click();
+}
+
 void Hra::Timer1Timer()
 {
     if (souboj_)
@@ -175,7 +181,7 @@ void Hra::kresliHrace()
         okno_.nakresli(Strana::Hrac, n);
 }
 
-bool Hra::hodZ(Hromadka& p)
+bool Hra::hodZ(Hromadka& p, Stisk stisk)
 {
     if (p.prazdna() || !pasujeNa(p.vrch(), stul.hromada))
         return false;
@@ -183,7 +189,7 @@ bool Hra::hodZ(Hromadka& p)
     okno_.ukazHromadu();
     p.odeber();
     cashodu = okno_.ted();
-    statistika.hromada(cashodu, stul, Kdo::Hrac);
+    statistika.hromada(cashodu, stul, Kdo::Hrac, stisk);
     reset();
     return true;
 }
@@ -212,7 +218,7 @@ void Hra::klik()
     }
 }
 
-void Hra::FormKeyDown(int sloupec)
+void Hra::FormKeyDown(int sloupec, Stisk stisk)
 {
     if (souboj_) {
         souboj_->hod(sloupec);
@@ -221,7 +227,7 @@ void Hra::FormKeyDown(int sloupec)
     if (faze_ != Faze::Bezi)
         return;
     if (sloupec >= 1 && sloupec <= 5) {
-        hodZ(stul.hrac(cisloHromadky(sloupec)));
+        hodZ(stul.hrac(cisloHromadky(sloupec)), stisk);
         skladani2();
         // The player's last card ends the game before the computer may look,
         // as on the click path.
@@ -289,6 +295,8 @@ void Hra::protiCloveku(Ucastnik ja, Spojka& spojka)
     hazi = false;
     faze_ = Faze::Pripravena;
     label13 = dat;
+    // The other player's race goes on whether this window is watched or not.
+    staniPriSkryti = false;
     souboj_ = std::make_unique<Souboj>(*this, ja, spojka);
     if (ja == Ucastnik::Hostitel) {
         souboj_->rozdej();
@@ -310,6 +318,7 @@ void Hra::protiPocitaci()
     const double ted = okno_.ted();
     statistika.konecHry(ted);
     statistika.souper = Souper::Pocitac;
+    staniPriSkryti = true;
     const std::unique_ptr<Souboj> souboj = std::move(souboj_);
     if (souboj->hra() == 0) {
         // No deal came: a table of its own.

@@ -66,6 +66,15 @@ public:
 
     // Start, pause, continue; from the timer, the next stock card.
     void Button1Click(Odesilatel odesilatel = Odesilatel::Uzivatel);
+
+    // Whether a running game pauses when its window is minimised or hidden.
+    // Against the computer it does, since nobody watches the table; a side
+    // that does not wait for this player (a person racing over the network:
+    // protiCloveku) sets it false, protiPocitaci true again.
+    bool staniPriSkryti = true;
+    // The window was minimised or hidden: a running game pauses as space
+    // pauses it, and stays paused when the window comes back.
+    void skryto();
     void reset();
     void Timer1Timer();
     void hazeni();
@@ -73,8 +82,9 @@ public:
     // The player's pile in table column 1 (leftmost, hrac5) .. 5 (hrac1).
     void klikNa(int sloupec);
     void klik();
-    // A key press: `sloupec` 1 .. 5 for the pile keys, 0 for any other key.
-    void FormKeyDown(int sloupec);
+    // A key press: `sloupec` 1 .. 5 for the pile keys, 0 for any other key;
+    // `stisk` when it was pressed, where the window can tell.
+    void FormKeyDown(int sloupec, Stisk stisk = std::nullopt);
 
     // A new deal: the table ready to start.
     void Button2Click();
@@ -115,7 +125,7 @@ private:
     // both tables are told instead.
     void ukazOvladani();
     double zpozdeni() const;
-    bool hodZ(Hromadka& p);
+    bool hodZ(Hromadka& p, Stisk stisk = std::nullopt);
     void skladani1();
     void skladani2();
     void kresliHrace();

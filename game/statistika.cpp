@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/cas.h"
 #include "game/kontrola.h"
@@ -51,6 +52,38 @@ int Souhrn::podilVyher() const
     return static_cast<int>(static_cast<std::int64_t>(vyhral) * 100 / odehrano);
 }
 
+void Souhrn::proved(const ZmenaZaznamu& zmena)
+{
+    const Partie* p = std::get_if<Partie>(&zmena);
+    if (!p) {
+        *this = Souhrn{};
+        return;
+    }
+    if (p->vysledek == 'H') {
+        ++lideVyhral;
+    } else if (p->vysledek == 'P') {
+        ++lideProhral;
+    } else if (p->vysledek == 'N') {
+        ++lideNedohrano;
+    } else if (p->vysledek == 'h') {
+        ++odehrano;
+        ++vyhral;
+        ++serie;
+        nejdelsiSerie = std::max(nejdelsiSerie, serie);
+    } else if (p->vysledek == 'p') {
+        ++odehrano;
+        ++prohral;
+        serie = 0;
+    } else {
+        ++nedohrano;
+    }
+    if (p->nejlepsi >= 0 && (nejlepsi < 0 || p->nejlepsi < nejlepsi))
+        nejlepsi = p->nejlepsi;
+    posledni.push_back(*p);
+    while (posledni.size() > POSLEDNICH)
+        posledni.pop_front();
+}
+
 double Statistika::hrano(double ted) const
 {
     return bezi_ ? hranoDni_ + (ted - usek_) : hranoDni_;
@@ -89,19 +122,36 @@ void Statistika::podivejSe(double ted, const Stul& stul)
         mozno_ = hrano(ted);
 }
 
-void Statistika::hromada(double ted, const Stul& stul, Kdo kdo)
+// Called while the clock runs, with mozno_ set.
+std::optional<int> Statistika::reakce(double ted, Stisk stisk) const
+{
+    // The key's moment in running time: no later than the throw, and a key
+    // stamped before the clock last started counts from then.
+    double konec = hrano(ted);
+    if (stisk)
+        konec = std::min(konec, hranoDni_ + std::max(0.0, *stisk - usek_));
+    const std::int64_t ms = naMs(konec - *mozno_);
+    // A clock that jumped (a suspend, a clock set back) gives no reaction
+    // worth keeping: longer than the game so far.
+    if (ms > naMs(hrano(ted)))
+        return std::nullopt;
+    // A key pressed before the card fitted is no reaction to it, nor one
+    // pressed at that very millisecond.
+    if (ms < (stisk ? 1 : NEJKRATSI_BEZ_STISKU))
+        return std::nullopt;
+    // Past some 25 days of play a reaction is the longest the record holds.
+    return static_cast<int>(std::min<std::int64_t>(ms, std::numeric_limits<int>::max()));
+}
+
+void Statistika::hromada(double ted, const Stul& stul, Kdo kdo, Stisk stisk)
 {
     if (!rozehrana_ || !bezi_)
         return;
     if (kdo == Kdo::Hrac) {
         ++hody_;
         if (mozno_) {
-            // A clock that jumped (a suspend, a clock set back) gives no
-            // reaction worth keeping: shorter than nothing or longer than
-            // the game so far.
-            const std::int64_t ms = naMs(hrano(ted) - *mozno_);
-            if (ms >= 0 && ms <= naMs(hrano(ted)))
-                reakce_.push_back(static_cast<int>(ms));
+            if (const std::optional<int> r = reakce(ted, stisk))
+                reakce_.push_back(*r);
         }
     } else if (mozno_) {
         ++propasene_;   // the heap changed under a card the player could have thrown
@@ -117,6 +167,12 @@ void Statistika::skladani(double ted, const Stul& stul)
     podivejSe(ted, stul);
 }
 
+void Statistika::zmen(const ZmenaZaznamu& zmena)
+{
+    souhrn.proved(zmena);
+    neulozene_.push_back(zmena);
+}
+
 void Statistika::zapis(Partie p)
 {
     p.median = median(reakce_);
@@ -124,15 +180,10 @@ void Statistika::zapis(Partie p)
         p.nejlepsi = *std::min_element(reakce_.begin(), reakce_.end());
     p.hody = hody_;
     p.propasene = propasene_;
-    if (p.nejlepsi >= 0 && (souhrn.nejlepsi < 0 || p.nejlepsi < souhrn.nejlepsi))
-        souhrn.nejlepsi = p.nejlepsi;
-    souhrn.posledni.push_back(p);
-    while (souhrn.posledni.size() > Souhrn::POSLEDNICH)
-        souhrn.posledni.pop_front();
+    zmen(p);
     rozehrana_ = false;
     bezi_ = false;
     mozno_.reset();
-    neulozeno_ = true;
 }
 
 void Statistika::vyhra(double ted, Vitez vitez)
@@ -141,24 +192,11 @@ void Statistika::vyhra(double ted, Vitez vitez)
         return;
     Partie p;
     p.ms = std::max<std::int64_t>(0, naMs(hrano(ted)));
-    if (souperHry_ == Souper::Clovek) {
-        const bool vyhral = vitez == Vitez::Hrac;
+    const bool vyhral = vitez == Vitez::Hrac;
+    if (souperHry_ == Souper::Clovek)
         p.vysledek = vyhral ? 'H' : 'P';
-        ++(vyhral ? souhrn.lideVyhral : souhrn.lideProhral);
-        zapis(p);
-        return;
-    }
-    ++souhrn.odehrano;
-    if (vitez == Vitez::Hrac) {
-        p.vysledek = 'h';
-        ++souhrn.vyhral;
-        ++souhrn.serie;
-        souhrn.nejdelsiSerie = std::max(souhrn.nejdelsiSerie, souhrn.serie);
-    } else {
-        p.vysledek = 'p';
-        ++souhrn.prohral;
-        souhrn.serie = 0;
-    }
+    else
+        p.vysledek = vyhral ? 'h' : 'p';
     zapis(p);
 }
 
@@ -168,16 +206,19 @@ void Statistika::konecHry(double ted)
         return;
     Partie p;
     p.ms = std::max<std::int64_t>(0, naMs(hrano(ted)));
-    const bool clovek = souperHry_ == Souper::Clovek;
-    p.vysledek = clovek ? 'N' : 'n';
-    ++(clovek ? souhrn.lideNedohrano : souhrn.nedohrano);
+    p.vysledek = souperHry_ == Souper::Clovek ? 'N' : 'n';
     zapis(p);
 }
 
 void Statistika::vynuluj()
 {
-    souhrn = Souhrn{};
-    neulozeno_ = true;
+    zmen(Vynulovani{});
+}
+
+void Statistika::ulozeno(Souhrn ulozeny)
+{
+    souhrn = std::move(ulozeny);
+    neulozene_.clear();
 }
 
 }  // namespace game

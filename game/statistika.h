@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "game/faze.h"
@@ -16,6 +17,17 @@ namespace game {
 
 // Who put the card onto the heap.
 enum class Kdo { Hrac, Pocitac, Balicek };
+
+// When the player pressed the key that threw, in days of the race's clock;
+// nothing where the window cannot tell (a click, a platform that stamps no
+// key with its time).
+using Stisk = std::optional<double>;
+
+// A throw the window could not time by the key's own moment counts as a
+// reaction only from this long after the card fitted, in ms: a shorter one
+// is a key pressed before, that waited while the previous throw was handled.
+// Athletics calls a start under 100 ms false.
+inline constexpr int NEJKRATSI_BEZ_STISKU = 100;
 
 // One game as kept in the record.
 struct Partie {
@@ -30,6 +42,17 @@ struct Partie {
 
     bool operator==(const Partie&) const = default;
 };
+
+// The record cleared (Vynulovat).
+struct Vynulovani {
+    bool operator==(const Vynulovani&) const = default;
+};
+
+// A change of the record: a game that went into it, or the record cleared.
+// A copy of the game stores its changes onto the record as the settings file
+// holds it at that moment, so that the games of another copy sharing the file
+// stay, and a clear made there holds for the games that end here after it.
+using ZmenaZaznamu = std::variant<Partie, Vynulovani>;
 
 // The totals that outlive a run.
 struct Souhrn {
@@ -54,6 +77,14 @@ struct Souhrn {
     int median() const;
     // The player's share of won games, in per cent rounded down; -1 before the first.
     int podilVyher() const;
+
+    // The record after `zmena`. A game counts by its result: a win adds to
+    // the run of wins, a loss ends the run, an unfinished game leaves it; its
+    // fastest reaction may be the best ever; it becomes the latest of the
+    // last games, the oldest going beyond POSLEDNICH. A game against a person
+    // counts only in the totals of such games, its reactions as any game's.
+    // A clear leaves nothing.
+    void proved(const ZmenaZaznamu& zmena);
 };
 
 // The median of `hodnoty` (the mean of the middle two, rounded down, for an
@@ -71,8 +102,12 @@ public:
     void bezi(double ted);
     // A pause: the running time stands still until bezi.
     void stoji(double ted);
-    // A card went onto the heap; `stul` is the table after it.
-    void hromada(double ted, const Stul& stul, Kdo kdo);
+    // A card went onto the heap; `stul` is the table after it. A throw of
+    // the player's was a reaction to the first of its top cards that fitted
+    // since the heap last changed, when the key was pressed (`stisk`) after
+    // that card fitted; without the key's moment, when it came at least
+    // NEJKRATSI_BEZ_STISKU after. Either way it counts as a throw.
+    void hromada(double ted, const Stul& stul, Kdo kdo, Stisk stisk = std::nullopt);
     // The player's piles were restacked; `stul` is the table after it.
     void skladani(double ted, const Stul& stul);
     // A side won: the game goes into the record.
@@ -86,10 +121,13 @@ public:
     // goes on and is counted when it ends.
     void vynuluj();
 
-    // Whether the totals changed since the last call of ulozeno: set by every
-    // game that went into the record and by vynuluj.
-    bool neulozeno() const { return neulozeno_; }
-    void ulozeno() { neulozeno_ = false; }
+    // The changes of `souhrn` not yet stored, oldest first: every game that
+    // went into the record and every vynuluj.
+    const std::vector<ZmenaZaznamu>& neulozene() const { return neulozene_; }
+    bool neulozeno() const { return !neulozene_.empty(); }
+    // The changes are stored, and `ulozeny` is the record as stored: what the
+    // settings file held, which another copy may have changed, with them applied.
+    void ulozeno(Souhrn ulozeny);
 
     // The game under way: its timed reactions (ms) and missed chances.
     const std::vector<int>& reakce() const { return reakce_; }
@@ -97,8 +135,10 @@ public:
 
 private:
     double hrano(double ted) const;
+    std::optional<int> reakce(double ted, Stisk stisk) const;
     void podivejSe(double ted, const Stul& stul);
     void zapis(Partie p);
+    void zmen(const ZmenaZaznamu& zmena);
 
     bool rozehrana_ = false;   // started and not yet decided
     Souper souperHry_ = Souper::Pocitac;   // the game under way is against
@@ -109,7 +149,7 @@ private:
     std::vector<int> reakce_;
     int hody_ = 0;
     int propasene_ = 0;
-    bool neulozeno_ = false;
+    std::vector<ZmenaZaznamu> neulozene_;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
-// What the network race tells the player, in Czech, in one place.
+// What the network race tells the player, in one place: written in Czech,
+// shown in the player's language (Qt's translation, context "net").
 
 #include <QString>
 

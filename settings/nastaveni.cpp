@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "game/jmeno.h"
+#include "settings/kodovani.h"
+#include "settings/obsah.h"
 
 namespace nastaveni {
 
@@ -35,10 +37,17 @@ Nastaveni nacti(const IniSoubor& ini, const std::string& chybiJmeno)
     return n;
 }
 
+bool lzeUlozitJmeno(const std::string& jmeno)
+{
+    const std::optional<std::string> v = ini::doCp1250(jmeno);
+    return v && ini::lzeUlozit(SEKCE, AVERZ, *v);
+}
+
 Nastaveni priStartu(const IniSoubor& ini)
 {
     Nastaveni n = nacti(ini, STANDARDNI);
     n.dat = std::max(DAT.nejmene, n.dat);
+    n.hodit = std::max(HODIT.nejmene, n.hodit);
     return n;
 }
 

@@ -59,8 +59,17 @@ struct Nastaveni {
 // file's values within its fields' ranges.
 Nastaveni nacti(const IniSoubor& ini, const std::string& chybiJmeno);
 
+// Whether the file can hold `jmeno` as the name of a face set or a card
+// back: Windows-1250 has every character of it, and it holds no line break
+// or NUL. A folder or file of another name may be on disk, but choosing it
+// could never be stored.
+bool lzeUlozitJmeno(const std::string& jmeno);
+
 // The settings a run starts with: the file's, a missing name "Standardní",
-// and the countdown no shorter than DAT allows.
+// the countdown no shorter than DAT allows, and no delay below none (the
+// computer cannot look sooner than at once; the statistics window compares
+// the delay the computer really keeps). A longer delay than the settings
+// dialog sets is played as it stands.
 Nastaveni priStartu(const IniSoubor& ini);
 
 // The player's name the file holds, made a name (game/jmeno); where it holds

@@ -43,6 +43,51 @@ std::string klicHry(std::size_t n)
     return "hra" + std::to_string(n);
 }
 
+// The record's keys: the totals, then hra1 .. hra50, then the totals of
+// games against people, in the order hodnoty gives them and souhrn takes
+// their values.
+const std::vector<std::string>& klice()
+{
+    static const std::vector<std::string> k = [] {
+        std::vector<std::string> k{"odehrano", "vyhral", "prohral", "nedohrano", "serie", "nejdelsiSerie", "nejlepsi"};
+        for (std::size_t n = 1; n <= game::Souhrn::POSLEDNICH; ++n)
+            k.push_back(klicHry(n));
+        for (const char* lide : {"lideVyhral", "lideProhral", "lideNedohrano"})
+            k.emplace_back(lide);
+        return k;
+    }();
+    return k;
+}
+
+// The record the values of klice() give, nothing for a missing key.
+game::Souhrn souhrn(const std::vector<std::optional<std::string>>& hodnoty)
+{
+    std::vector<std::string> h;
+    for (const std::optional<std::string>& hodnota : hodnoty)
+        h.push_back(hodnota.value_or(""));
+    game::Souhrn s;
+    s.odehrano = soucet(h[0]);
+    s.vyhral = soucet(h[1]);
+    s.prohral = soucet(h[2]);
+    s.nedohrano = soucet(h[3]);
+    // The games finished are those either side won; totals that do not add
+    // up take the wins and losses, so the share of wins stays within 100 %.
+    if (s.odehrano != s.vyhral + s.prohral)
+        s.odehrano = s.vyhral + s.prohral;
+    s.serie = soucet(h[4]);
+    s.nejdelsiSerie = std::max(s.serie, soucet(h[5]));
+    const auto nejlepsi = cislo(h[6], 0, std::numeric_limits<int>::max());
+    s.nejlepsi = nejlepsi ? static_cast<int>(*nejlepsi) : -1;
+    for (std::size_t n = game::Souhrn::POSLEDNICH; n >= 1; --n)
+        if (const auto p = partie(h[6 + n]))
+            s.posledni.push_back(*p);
+    const std::size_t lide = 7 + game::Souhrn::POSLEDNICH;
+    s.lideVyhral = soucet(h[lide]);
+    s.lideProhral = soucet(h[lide + 1]);
+    s.lideNedohrano = soucet(h[lide + 2]);
+    return s;
+}
+
 }  // namespace
 
 std::string text(const game::Partie& p)
@@ -90,37 +135,32 @@ game::Souhrn nacti(const IniSoubor& ini)
 {
     // One pass over the file for the whole record: start-up must stay quick
     // also on a large file.
-    std::vector<std::string> klice{"odehrano", "vyhral", "prohral", "nedohrano", "serie", "nejdelsiSerie", "nejlepsi"};
-    for (std::size_t n = 1; n <= game::Souhrn::POSLEDNICH; ++n)
-        klice.push_back(klicHry(n));
-    for (const char* k : {"lideVyhral", "lideProhral", "lideNedohrano"})
-        klice.emplace_back(k);
-    const std::vector<std::string> h = ini.ReadStrings(SEKCE, klice, "");
-    const std::size_t lide = 7 + game::Souhrn::POSLEDNICH;
-
-    game::Souhrn s;
-    s.odehrano = soucet(h[0]);
-    s.vyhral = soucet(h[1]);
-    s.prohral = soucet(h[2]);
-    s.nedohrano = soucet(h[3]);
-    // The games finished are those either side won; totals that do not add
-    // up take the wins and losses, so the share of wins stays within 100 %.
-    if (s.odehrano != s.vyhral + s.prohral)
-        s.odehrano = s.vyhral + s.prohral;
-    s.serie = soucet(h[4]);
-    s.nejdelsiSerie = std::max(s.serie, soucet(h[5]));
-    const auto nejlepsi = cislo(h[6], 0, std::numeric_limits<int>::max());
-    s.nejlepsi = nejlepsi ? static_cast<int>(*nejlepsi) : -1;
-    for (std::size_t n = game::Souhrn::POSLEDNICH; n >= 1; --n)
-        if (const auto p = partie(h[6 + n]))
-            s.posledni.push_back(*p);
-    s.lideVyhral = soucet(h[lide]);
-    s.lideProhral = soucet(h[lide + 1]);
-    s.lideNedohrano = soucet(h[lide + 2]);
-    return s;
+    std::vector<std::optional<std::string>> h;
+    for (std::string& hodnota : ini.ReadStrings(SEKCE, klice(), ""))
+        h.emplace_back(std::move(hodnota));
+    return souhrn(h);
 }
 
-void uloz(IniSoubor& ini, const game::Souhrn& s)
+game::Souhrn uloz(IniSoubor& ini, const std::vector<game::ZmenaZaznamu>& zmeny)
+{
+    game::Souhrn ulozeny;
+    ini.zmen(SEKCE, klice(), [&](const std::vector<std::optional<std::string>>& h) {
+        game::Souhrn s = souhrn(h);
+        for (const game::ZmenaZaznamu& z : zmeny)
+            s.proved(z);
+        IniSoubor::Zmeny nove = hodnoty(s);
+        // What is written, read as nacti reads it: a total beyond what a read
+        // takes is written as the most it takes.
+        std::vector<std::optional<std::string>> zapsane;
+        for (const auto& [klic, hodnota] : nove)
+            zapsane.push_back(hodnota);
+        ulozeny = souhrn(zapsane);
+        return nove;
+    });
+    return ulozeny;
+}
+
+IniSoubor::Zmeny hodnoty(const game::Souhrn& s)
 {
     IniSoubor::Zmeny zmeny{
         {"odehrano", soucet(s.odehrano)},
@@ -130,9 +170,6 @@ void uloz(IniSoubor& ini, const game::Souhrn& s)
         {"serie", soucet(s.serie)},
         {"nejdelsiSerie", soucet(s.nejdelsiSerie)},
         {"nejlepsi", std::to_string(s.nejlepsi)},
-        {"lideVyhral", soucet(s.lideVyhral)},
-        {"lideProhral", soucet(s.lideProhral)},
-        {"lideNedohrano", soucet(s.lideNedohrano)},
     };
     std::size_t n = 0;
     for (auto p = s.posledni.rbegin(); p != s.posledni.rend(); ++p)
@@ -141,7 +178,10 @@ void uloz(IniSoubor& ini, const game::Souhrn& s)
     // bring its game back at the next start, nor stay as an empty line.
     while (++n <= game::Souhrn::POSLEDNICH)
         zmeny.emplace_back(klicHry(n), std::nullopt);
-    ini.zapis(SEKCE, zmeny);
+    zmeny.emplace_back("lideVyhral", soucet(s.lideVyhral));
+    zmeny.emplace_back("lideProhral", soucet(s.lideProhral));
+    zmeny.emplace_back("lideNedohrano", soucet(s.lideNedohrano));
+    return zmeny;
 }
 
 }  // namespace zaznam

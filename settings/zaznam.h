@@ -6,6 +6,7 @@
 // people have totals of their own (lideVyhral, lideProhral, lideNedohrano).
 
 #include <string>
+#include <vector>
 
 #include "game/statistika.h"
 #include "settings/IniSoubor.h"
@@ -20,10 +21,18 @@ inline const std::string SEKCE = "statistika";
 // the others kept. The file itself is never changed here.
 game::Souhrn nacti(const IniSoubor& ini);
 
-// The whole record in one write of the file; the key of a game no longer
-// kept is removed, and no total is written higher than a read takes. Throws
-// ChybaZapisu as IniSoubor's writes do.
-void uloz(IniSoubor& ini, const game::Souhrn& souhrn);
+// This copy's changes stored onto the record as the file holds it now, in
+// one read–change–write under the file's lock (IniSoubor::zmen): what another
+// copy stored meanwhile stays, a clear made there holds, and no other copy
+// writes between the reading and the writing. Gives the record as stored,
+// as nacti would read it. Throws ChybaZapisu as IniSoubor's writes do, with
+// the file as it was.
+game::Souhrn uloz(IniSoubor& ini, const std::vector<game::ZmenaZaznamu>& zmeny);
+
+// Every key of the record with the value that stores `souhrn` whole: the key
+// of a game it no longer holds goes with no value (removed), and no total is
+// written higher than a read takes.
+IniSoubor::Zmeny hodnoty(const game::Souhrn& souhrn);
 
 // One game as its key holds it, and back; nothing for figures that are not sound.
 std::string text(const game::Partie& p);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QScreen>
 #include <chrono>
@@ -36,6 +37,14 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 constexpr int KLIENT_SIRKA = 409;
 constexpr int KLIENT_VYSKA = 390;
 
+// The start button's captions, as the race names them (game/faze.h), marked
+// for Qt's translation tools: ukazOvladani shows them translated.
+[[maybe_unused]] constexpr const char* TITULKY[] = {
+    QT_TRANSLATE_NOOP("TForm1", "&Start"),
+    QT_TRANSLATE_NOOP("TForm1", "S&top"),
+    QT_TRANSLATE_NOOP("TForm1", "Po&kračovat"),
+};
+
 // The table column (1 .. 5) of a pile key, or 0 for any other key.
 int sloupecKlavesy(const QKeyEvent* e)
 {
@@ -59,7 +68,7 @@ TForm1::TForm1(const QString& cesta_, QWidget* parent)
     Form1 = this;
     setupUi(this);
     // What the controls show as the form is designed; only what changes is touched.
-    zobrazeno_ = {u8(Button1->text()), Button1->isEnabled(), Button2->isEnabled(), false};
+    zobrazeno_ = {game::START, Button1->isEnabled(), Button2->isEnabled(), false};
     zobrazenyOdpocet_ = Label13->text().toInt();
 
     setFont(okna::pismo());
@@ -166,7 +175,7 @@ void TForm1::FormCreate()
 
     hra.label13 = hra.dat;
     ukazOvladani();
-    ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
+    ukaz(Image13, souborReverzu(reverz), tr("Reverz"));
     malbal();
 
     std::random_device entropie;
@@ -297,12 +306,23 @@ void TForm1::Konec1Click()
 // other game of a network race is told goodbye.
 void TForm1::closeEvent(QCloseEvent* e)
 {
+    zavreno_ = true;
     Timer1.zrus();
     sit.ukonci();
     hra.statistika.konecHry(ted());
     ulozStatistiku();
     QMainWindow::closeEvent(e);
     QCoreApplication::quit();
+}
+
+// Minimised (the window system sends the hide) or hidden: nobody watches the
+// table, so a running game pauses. Focus moving to the game's own windows
+// hides nothing and pauses nothing.
+void TForm1::hideEvent(QHideEvent* e)
+{
+    QMainWindow::hideEvent(e);
+    if (!zavreno_)
+        vZavodu([this] { hra.skryto(); });
 }
 
 void TForm1::Timer1Timer()
@@ -325,7 +345,12 @@ void TForm1::Image11Click() { klikNa(5); }
 void TForm1::FormKeyDown(QKeyEvent* e)
 {
     const int sloupec = sloupecKlavesy(e);
-    vZavodu([this, sloupec] { hra.FormKeyDown(sloupec); });
+    // A key that waited while the previous throw was handled was pressed
+    // before the card it throws fitted: its own stamp tells.
+    game::Stisk stisk;
+    if (const std::optional<std::int64_t> ns = razitka_.stisk(e->timestamp(), Budik::ted()))
+        stisk = game::cas::zNs(static_cast<double>(*ns));
+    vZavodu([this, sloupec, stisk] { hra.FormKeyDown(sloupec, stisk); });
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e)
@@ -420,7 +445,7 @@ void TForm1::ukazOvladani()
     // Only what changed is touched: this runs on every step of the countdown.
     const game::Ovladani o = game::ovladani(hra.fazeNaStole());
     if (o.button1 != zobrazeno_.button1) {
-        const QString titulek = q(o.button1);
+        const QString titulek = tr(o.button1.c_str());
         Button1->setText(titulek);
         Start1->setText(titulek);
     }
@@ -454,13 +479,18 @@ void TForm1::preplanuj()
 
 void TForm1::ulozStatistiku()
 {
-    if (!hra.statistika.neulozeno())
+    game::Statistika& s = hra.statistika;
+    if (!s.neulozeno())
         return;
-    hra.statistika.ulozeno();
-    try {
-        if (!nezapisovat)
-            zaznam::uloz(*ini, hra.statistika.souhrn);
-    } catch (const ChybaZapisu&) {
+    if (nezapisovat) {
+        s.ulozeno(s.souhrn);
+    } else {
+        try {
+            s.ulozeno(zaznam::uloz(*ini, s.neulozene()));
+        } catch (const ChybaZapisu&) {
+            // The changes wait for the next save, which stores them onto the
+            // record as the file holds it then.
+        }
     }
     emit zmeneno();
 }
@@ -468,8 +498,9 @@ void TForm1::ulozStatistiku()
 bool TForm1::zmenNastaveni(QWidget* okno, const nastaveni::Zmena& zmena)
 {
     if (nezapisovat) {
-        zpravy::ukaz(QStringLiteral("Nové nastavení nelze zapsat do souboru ") + q(ini->FileName())
-                         + QStringLiteral(", nastavení bude tedy platné pouze do ukončení aplikace."),
+        zpravy::ukaz(tr("Nové nastavení nelze zapsat do souboru %1, nastavení bude tedy platné pouze do "
+                        "ukončení aplikace.")
+                         .arg(q(ini->FileName())),
                      zpravy::Druh::Zprava, okno);
     } else {
         try {
@@ -500,7 +531,7 @@ void TForm1::pouzij(const nastaveni::Zmena& zmena)
         zvolAverzy(q(*zmena.averz));
     if (zmena.reverz) {
         reverz = q(*zmena.reverz);
-        ukaz(Image13, souborReverzu(reverz), QStringLiteral("Reverz"));
+        ukaz(Image13, souborReverzu(reverz), tr("Reverz"));
         malbal();
     }
     if (zmena.averz || zmena.reverz) {
@@ -517,14 +548,14 @@ void TForm1::oznam(game::Vitez v)
     preplanuj();
     ulozStatistiku();
     if (hra.souper() == game::Souper::Clovek) {
-        ukazPozdeji(v == game::Vitez::Hrac ? QStringLiteral("Vyhrál jsi") : net::textVitezi(sit.soupere()),
+        ukazPozdeji(v == game::Vitez::Hrac ? tr("Vyhrál jsi") : net::textVitezi(sit.soupere()),
                     v == game::Vitez::Hrac ? zpravy::Druh::Zprava : zpravy::Druh::Varovani);
         return;
     }
     if (v == game::Vitez::Pocitac)
-        zpravy::ukaz(QStringLiteral("Vyhrál jsem"), zpravy::Druh::Varovani, this);
+        zpravy::ukaz(tr("Vyhrál jsem"), zpravy::Druh::Varovani, this);
     else
-        zpravy::ukaz(QStringLiteral("Vyhrál jsi"), zpravy::Druh::Zprava, this);
+        zpravy::ukaz(tr("Vyhrál jsi"), zpravy::Druh::Zprava, this);
 }
 
 void TForm1::ukazPozdeji(const QString& text, zpravy::Druh druh)

@@ -13,6 +13,7 @@
 #include "settings/IniSoubor.h"
 #include "settings/nastaveni.h"
 #include "ui/Budik.h"
+#include "ui/razitka.h"
 #include "ui/zpravy.h"
 #include "ui_Unit1.h"
 
@@ -84,8 +85,11 @@ public:
     // error shown, the file unchanged).
     bool zmenNastaveni(QWidget* okno, const nastaveni::Zmena& zmena);
 
-    // The player's record into the settings file, when it changed. Silent:
-    // with the file unwritable the record lives for this run only.
+    // The record's changes (the games ended, a clear) stored onto the record
+    // as the settings file holds it now, which another copy of the game may
+    // have changed; the record shown is then the file's. Silent: with the
+    // file unwritable the record lives for this run only, and changes whose
+    // write failed are stored with the next save that succeeds.
     void ulozStatistiku();
 
     // The window's title: "Frndal", or who races whom over the network.
@@ -102,6 +106,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -163,12 +168,14 @@ private:
     mutable QString sadaSlozky_;     // the face set whose folder is settled,
     mutable QString slozkaAverzu_;   // and that folder; empty when it is no name
     Budik Timer1;
+    Razitka razitka_;                // when the keys were pressed
     game::Ovladani zobrazeno_{};     // what the controls show,
     int zobrazenyOdpocet_ = -1;      // and the countdown
     std::int64_t planovano_ = 0;     // when Timer1 is to ring, in ns
     std::int64_t posledniTik_ = 0;   // the tick it last rang for
     std::mt19937 generator_;
     bool spusteno_ = false;
+    bool zavreno_ = false;           // closed: the hide that follows is no pause
 };
 
 extern TForm1* Form1;

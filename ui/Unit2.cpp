@@ -114,7 +114,8 @@ void TForm2::FormShow()
     SpinEdit2->setValue(soubor.hodit);
 
     // The player's own sets and backs are listed with the shipped ones; a name
-    // the game would refuse is left out, as start-up passes it over.
+    // the game would refuse, or the settings file cannot hold, is left out,
+    // as start-up passes it over: chosen, it could never be stored.
     ComboBox1->clear();
     for (const cesty::Polozka& p : mista::sady(Form1->mista.koreny))
         ComboBox1->addItem(p.jmeno);
@@ -122,7 +123,7 @@ void TForm2::FormShow()
 
     ComboBox2->clear();
     for (const cesty::Polozka& p : mista::reverzy(Form1->mista.koreny))
-        if (cesty::jeJmeno(depr(p.jmeno)))
+        if (mista::lzeZvolit(depr(p.jmeno)))
             ComboBox2->addItem(depr(p.jmeno));
     ComboBox2->setCurrentIndex(polozka(ComboBox2, text(soubor.reverz)));
 

@@ -58,7 +58,7 @@ void TForm3::FormShow()
         if (!obrazky::nacti(Form1->souborKarty(kod), Image1->obraz))
             ++chyb;
     }
-    Label1->setText(QStringLiteral("Chyb: %1 z 53").arg(chyb));
+    Label1->setText(tr("Chyb: %1 z 53").arg(chyb));
     ComboBox1Change();
     QApplication::restoreOverrideCursor();
 }

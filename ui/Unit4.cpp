@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/TLinkLabel.h"
+#include "ui/jazyk.h"
 #include "ui/vzhled.h"
 
 TForm4* Form4 = nullptr;
@@ -36,7 +37,7 @@ TForm4::TForm4(QWidget* parent) : QWidget(parent, Qt::Window)
     // runs wider than the designed width.
     for (QLabel* popisek : {Label1, static_cast<QLabel*>(LinkLabel1), static_cast<QLabel*>(LinkLabel2)})
         popisek->resize(std::max(popisek->width(), popisek->sizeHint().width()), popisek->height());
-    Memo1->setPlainText(textZdroje(QStringLiteral(":/napoveda.txt")));
+    Memo1->setPlainText(textZdroje(jazyk::zdroj(QStringLiteral("napoveda.txt"))));
     Memo1->moveCursor(QTextCursor::Start);
 
     setMinimumSize(okna::klient(QSize(270, 135)));

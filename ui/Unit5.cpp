@@ -10,6 +10,7 @@
 
 #include "ui/TImage.h"
 #include "ui/Unit4.h"
+#include "ui/jazyk.h"
 #include "ui/vzhled.h"
 #include "ui/znak.h"
 
@@ -59,7 +60,7 @@ TForm5::TForm5(QWidget* parent)
     }
     Memo1->setPalette(p);
     Memo1->document()->setDocumentMargin(2);
-    Memo1->setPlainText(textZdroje(QStringLiteral(":/oprogramu.txt")));
+    Memo1->setPlainText(textZdroje(jazyk::zdroj(QStringLiteral("oprogramu.txt"))));
     QTextCursor kurzor(Memo1->document());
     kurzor.select(QTextCursor::Document);
     QTextBlockFormat stred;

@@ -1,5 +1,6 @@
 #include "ui/Unit6.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShowEvent>
@@ -26,8 +27,8 @@ QString ms(int hodnota)
 QString reakce(int median, int nejlepsi)
 {
     if (median < 0 && nejlepsi < 0)
-        return QStringLiteral("zatím žádná");
-    return QStringLiteral("medián %1, nejlepší %2").arg(ms(median), ms(nejlepsi));
+        return QCoreApplication::translate("TForm6", "zatím žádná");
+    return QCoreApplication::translate("TForm6", "medián %1, nejlepší %2").arg(ms(median), ms(nejlepsi));
 }
 
 }  // namespace
@@ -68,23 +69,31 @@ void TForm6::showEvent(QShowEvent* e)
     FormShow();
 }
 
+// Sums and differences in 64 bits: a hand-edited file may hold a median or
+// a delay near either end of int.
 int TForm6::tempo(int median)
 {
-    constexpr int KROK = 50;   // ms
-    return std::clamp((median + KROK / 2) / KROK * KROK, nastaveni::HODIT.nejmene, nastaveni::HODIT.nejvice);
+    constexpr qint64 KROK = 50;   // ms
+    return static_cast<int>(std::clamp<qint64>((median + KROK / 2) / KROK * KROK, nastaveni::HODIT.nejmene,
+                                               nastaveni::HODIT.nejvice));
 }
 
 QString TForm6::veta(int median, int hodit)
 {
     if (median < 0)
-        return QStringLiteral("Zatím není změřena žádná vaše reakce; počítač hází po %1 ms.").arg(hodit);
+        return tr("Zatím není změřena žádná vaše reakce; počítač hází po %1 ms.").arg(hodit);
     if (median == hodit)
-        return QStringLiteral("Váš medián reakce je %1 ms a počítač hází po stejných %1 ms: jste stejně rychlí.")
-            .arg(median);
-    const QString zacatek = QStringLiteral("Váš medián reakce je %1 ms, počítač hází po %2 ms: ").arg(median).arg(hodit);
-    if (median < hodit)
-        return zacatek + QStringLiteral("jste o %1 ms rychlejší než on.").arg(hodit - median);
-    return zacatek + QStringLiteral("počítač je o %1 ms rychlejší než vy.").arg(median - hodit);
+        return tr("Váš medián reakce je %1 ms a počítač hází po stejných %1 ms: jste stejně rychlí.").arg(median);
+    const qint64 rozdil = qint64{hodit} - median;
+    if (rozdil > 0)
+        return tr("Váš medián reakce je %1 ms, počítač hází po %2 ms: jste o %3 ms rychlejší než on.")
+            .arg(median)
+            .arg(hodit)
+            .arg(rozdil);
+    return tr("Váš medián reakce je %1 ms, počítač hází po %2 ms: počítač je o %3 ms rychlejší než vy.")
+        .arg(median)
+        .arg(hodit)
+        .arg(-rozdil);
 }
 
 void TForm6::FormShow()
@@ -99,7 +108,7 @@ void TForm6::FormShow()
     Label14->setText(QString::number(s.nedohrano));
     Label15->setText(s.podilVyher() < 0 ? NIC : QStringLiteral("%1 %").arg(s.podilVyher()));
     Label21->setText(tr("vyhráno %1, prohráno %2, nedohráno %3").arg(s.lideVyhral).arg(s.lideProhral).arg(s.lideNedohrano));
-    Label16->setText(QStringLiteral("%1 (nejdelší %2)").arg(s.serie).arg(s.nejdelsiSerie));
+    Label16->setText(tr("%1 (nejdelší %2)").arg(s.serie).arg(s.nejdelsiSerie));
     Label17->setText(reakce(s.median(), s.nejlepsi));
     if (s.posledni.empty()) {
         Label18->setText(NIC);
@@ -110,7 +119,7 @@ void TForm6::FormShow()
         qint64 vsechny = 0;   // a hand-edited file may hold huge counts
         for (const game::Partie& h : s.posledni)
             vsechny += h.propasene;
-        Label19->setText(QStringLiteral("v poslední hře %1, v uložených hrách %2").arg(p.propasene).arg(vsechny));
+        Label19->setText(tr("v poslední hře %1, v uložených hrách %2").arg(p.propasene).arg(vsechny));
     }
     Label10->setText(veta(s.median(), hodit));
     Button2->setEnabled(s.median() >= 0);
@@ -123,15 +132,15 @@ bool TForm6::zeptejSe(const QString& text)
     if (otazka)
         return otazka(text);
     QMessageBox box(QMessageBox::Question, QStringLiteral("Frndal"), text, QMessageBox::NoButton, this);
-    QPushButton* ano = box.addButton(QStringLiteral("&Ano"), QMessageBox::YesRole);
-    box.setDefaultButton(box.addButton(QStringLiteral("&Ne"), QMessageBox::NoRole));
+    QPushButton* ano = box.addButton(tr("&Ano"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(tr("&Ne"), QMessageBox::NoRole));
     box.exec();
     return box.clickedButton() == ano;
 }
 
 void TForm6::Button1Click()
 {
-    if (!zeptejSe(QStringLiteral("Opravdu chcete vynulovat všechny statistiky?")))
+    if (!zeptejSe(tr("Opravdu chcete vynulovat všechny statistiky?")))
         return;
     Form1->hra.statistika.vynuluj();
     Form1->ulozStatistiku();

@@ -30,7 +30,8 @@ public:
     // The computer's delay "Hrát mým tempem" sets: the player's median
     // reaction to the nearest 50 ms, within the settings dialog's range.
     static int tempo(int median);
-    // The sentence that compares the player's median reaction with the delay.
+    // The sentence that compares the player's median reaction with the
+    // delay, each figure as it is, however large.
     static QString veta(int median, int hodit);
 
     // Asks the yes/no question before the record is cleared; a test puts its

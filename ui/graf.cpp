@@ -1,8 +1,10 @@
 #include "ui/graf.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 
+#include "settings/nastaveni.h"
 #include "ui/vzhled.h"
 
 namespace graf {
@@ -21,12 +23,16 @@ void kresli(QImage& obraz, const std::deque<game::Partie>& hry, int hodit)
     const QRect data(pole.left(), pole.top() + klic, pole.width(), pole.height() - klic);
 
     // The scale reaches past both the slowest game and the delay, in whole
-    // quarter-seconds, so that neither sits on the frame.
-    int nejvic = std::max(hodit, 0);
+    // quarter-seconds, so that neither sits on the frame; counted in 64 bits,
+    // as a hand-edited file may hold any figure. A delay beyond the settings
+    // dialog's, which only such a file gives, would squeeze every game onto
+    // the bottom line: it counts as the dialog's longest and its line runs
+    // along the top of the scale, its figure in the key.
+    qint64 nejvic = std::clamp(hodit, 0, nastaveni::HODIT.nejvice);
     for (const game::Partie& h : hry)
-        nejvic = std::max(nejvic, h.median);
-    const int rozsah = (nejvic + nejvic / 10) / 250 * 250 + 250;
-    auto y = [&](int ms) { return data.bottom() - static_cast<int>(static_cast<qint64>(ms) * data.height() / rozsah); };
+        nejvic = std::max<qint64>(nejvic, h.median);
+    const qint64 rozsah = (nejvic + nejvic / 10) / 250 * 250 + 250;
+    auto y = [&](qint64 ms) { return data.bottom() - static_cast<int>(std::clamp<qint64>(ms, 0, rozsah) * data.height() / rozsah); };
 
     p.setPen(Qt::black);
     p.drawRect(pole);
@@ -36,16 +42,16 @@ void kresli(QImage& obraz, const std::deque<game::Partie>& hry, int hodit)
     p.drawText(QRect(0, pole.bottom() - 7, popisek - 4, 13), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
 
     p.setPen(QPen(CARA, 1));
-    p.drawLine(pole.left() + 1, y(std::clamp(hodit, 0, rozsah)), pole.right() - 1, y(std::clamp(hodit, 0, rozsah)));
+    p.drawLine(pole.left() + 1, y(hodit), pole.right() - 1, y(hodit));
 
     // The key.
-    const QString bod = QStringLiteral("● medián hry");
+    const QString bod = QCoreApplication::translate("graf", "● medián hry");
     const int radek = pole.top() + 1 + p.fontMetrics().ascent();
     p.setPen(BOD);
     p.drawText(pole.left() + 6, radek, bod);
     p.setPen(CARA);
     p.drawText(pole.left() + 6 + p.fontMetrics().horizontalAdvance(bod) + 12, radek,
-               QStringLiteral("— počítač %1 ms").arg(hodit));
+               QCoreApplication::translate("graf", "— počítač %1 ms").arg(hodit));
 
     // Places for all the games kept, so that a new game steps in from the right.
     const int mist = static_cast<int>(game::Souhrn::POSLEDNICH);

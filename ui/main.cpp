@@ -8,6 +8,7 @@
 #include "ui/Unit5.h"
 #include "ui/Unit6.h"
 #include "ui/Unit7.h"
+#include "ui/jazyk.h"
 #include "ui/konec.h"
 #include "ui/prostredi.h"
 #include "ui/radka.h"
@@ -15,16 +16,19 @@
 
 int main(int argc, char** argv)
 {
+    // Czech for a Czech or Slovak locale, English for any other.
+    const jazyk::Jazyk j = jazyk::systemovy();
     // --help, --version and a wrong command line answer on the terminal,
     // before anything needs a display.
-    const radka::Volby volby = radka::rozeber({argv + 1, argv + argc});
-    if (const int kod = radka::odpovez(volby); kod >= 0)
+    const radka::Preklad preklad = jazyk::prekladac(j, "radka");
+    const radka::Volby volby = radka::rozeber({argv + 1, argv + argc}, preklad);
+    if (const int kod = radka::odpovez(volby, preklad); kod >= 0)
         return kod;
     prostredi::celeMeritko();
     QApplication app(argc, argv);
     // The main window's outer size at factor 1, frame included.
     prostredi::vejdiSe(QSize(417, 436));
-    prostredi::cestina(app);
+    jazyk::pouzij(app, j);
     QApplication::setApplicationName(QStringLiteral("Frndal"));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/frndal.png")));

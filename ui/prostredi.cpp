@@ -1,11 +1,8 @@
 #include "ui/prostredi.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QList>
 #include <QScreen>
-#include <QTranslator>
 // Qt sets the scale before the screens are known, and has no public way to
 // change it once they are: its own change of the global factor is private.
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -75,17 +72,6 @@ void vejdiSe(const QSize& okno)
     // without it and divided out.
     QHighDpiScaling::setGlobalFactor(1);
     QHighDpiScaling::setGlobalFactor(k / QHighDpiScaling::factor(obrazovka));
-}
-
-QTranslator* cestina(QCoreApplication& app)
-{
-    auto* preklad = new QTranslator(&app);
-    if (!preklad->load(QStringLiteral("qtbase_cs"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete preklad;
-        return nullptr;
-    }
-    QCoreApplication::installTranslator(preklad);
-    return preklad;
 }
 
 }  // namespace prostredi

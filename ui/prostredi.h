@@ -1,12 +1,9 @@
 #pragma once
 // What the program takes from the desktop around it: a whole-number scale,
-// so that card pictures stay sharp, and Qt's own texts in Czech.
+// so that card pictures stay sharp.
 
 #include <QByteArray>
 #include <QSize>
-
-class QCoreApplication;
-class QTranslator;
 
 namespace prostredi {
 
@@ -32,10 +29,5 @@ void vejdiSe(const QSize& okno);
 // factor rounded to a whole number, at least 1. Parts that hold no number
 // stay as they are, for Qt to judge.
 QByteArray zaokrouhli(const QByteArray& hodnota);
-
-// Loads Qt's Czech translation (the texts of context menus and number
-// fields), whatever the locale, and gives it, owned by `app`. Without it
-// (nullptr) the program runs on with those texts in English.
-QTranslator* cestina(QCoreApplication& app);
 
 }  // namespace prostredi

@@ -5,16 +5,19 @@
 #include <cstdio>
 #include <set>
 
+#include <QtGlobal>
+
 #include "net/zprava.h"
 
 namespace radka {
 
 namespace {
 
-// The texts of the command line, in one place.
-constexpr const char* POUZITI =
-    "Použití: frndal [--host [PORT] [--code NNNNNN] | --join ADRESA[:PORT] --code NNNNNN]\n";
-constexpr const char* NAPOVEDA =
+// The texts of the command line, in one place, as written (Czech); marked
+// for Qt's translation tools, which find them in the context "radka".
+constexpr const char* POUZITI = QT_TRANSLATE_NOOP("radka",
+    "Použití: frndal [--host [PORT] [--code NNNNNN] | --join ADRESA[:PORT] --code NNNNNN]\n");
+constexpr const char* NAPOVEDA = QT_TRANSLATE_NOOP("radka",
     "Frndal – karetní hra, ve které jde především o postřeh a rychlost.\n"
     "\n"
     "Bez voleb se hraje proti počítači.\n"
@@ -28,21 +31,21 @@ constexpr const char* NAPOVEDA =
     "                           závorkách ([::1]:47474)\n"
     "  --code NNNNNN            s --join: kód, který ukazuje kamarádova hra\n"
     "  --help                   vypíše tuto nápovědu\n"
-    "  --version                vypíše verzi hry\n";
+    "  --version                vypíše verzi hry\n");
 
 // The faults, %s standing for the argument at fault.
-constexpr const char* DVAKRAT = "Volba %s je uvedena dvakrát.";
-constexpr const char* SPATNY_PORT = "Port musí být číslo od 1 do 65535, ne „%s“.";
-constexpr const char* ZA_JOIN = "Za --join patří adresa počítače, ke kterému se chcete připojit.";
-constexpr const char* ZAVORKA = "V adrese „%s“ chybí závorka ].";
-constexpr const char* IPV6 = "Adresu IPv6 pište v hranatých závorkách, například [::1]:47474.";
-constexpr const char* ADRESA = "„%s“ není jméno ani adresa počítače.";
-constexpr const char* ZA_CODE = "Za --code patří šestimístný kód, například --code 123456.";
-constexpr const char* NEZNAMA = "Neznámá volba „%s“.";
-constexpr const char* OBOJI = "Hru nelze založit a zároveň se připojit: zvolte --host, nebo --join.";
-constexpr const char* BEZ_KODU = "Pro připojení je potřeba kód, který ukazuje kamarádova hra: --code NNNNNN.";
-constexpr const char* KOD_SAM = "Volba --code patří k --host nebo --join.";
-constexpr const char* VICE = "Více řekne frndal --help.\n";
+constexpr const char* DVAKRAT = QT_TRANSLATE_NOOP("radka", "Volba %s je uvedena dvakrát.");
+constexpr const char* SPATNY_PORT = QT_TRANSLATE_NOOP("radka", "Port musí být číslo od 1 do 65535, ne „%s“.");
+constexpr const char* ZA_JOIN = QT_TRANSLATE_NOOP("radka", "Za --join patří adresa počítače, ke kterému se chcete připojit.");
+constexpr const char* ZAVORKA = QT_TRANSLATE_NOOP("radka", "V adrese „%s“ chybí závorka ].");
+constexpr const char* IPV6 = QT_TRANSLATE_NOOP("radka", "Adresu IPv6 pište v hranatých závorkách, například [::1]:47474.");
+constexpr const char* ADRESA = QT_TRANSLATE_NOOP("radka", "„%s“ není jméno ani adresa počítače.");
+constexpr const char* ZA_CODE = QT_TRANSLATE_NOOP("radka", "Za --code patří šestimístný kód, například --code 123456.");
+constexpr const char* NEZNAMA = QT_TRANSLATE_NOOP("radka", "Neznámá volba „%s“.");
+constexpr const char* OBOJI = QT_TRANSLATE_NOOP("radka", "Hru nelze založit a zároveň se připojit: zvolte --host, nebo --join.");
+constexpr const char* BEZ_KODU = QT_TRANSLATE_NOOP("radka", "Pro připojení je potřeba kód, který ukazuje kamarádova hra: --code NNNNNN.");
+constexpr const char* KOD_SAM = QT_TRANSLATE_NOOP("radka", "Volba --code patří k --host nebo --join.");
+constexpr const char* VICE = QT_TRANSLATE_NOOP("radka", "Více řekne frndal --help.\n");
 
 // Qt's own options that take a value in the next argument.
 const std::set<std::string> QT_S_HODNOTOU = {
@@ -57,10 +60,15 @@ Volby jen(Co co)
     return v;
 }
 
-Volby chyba(const char* text, const std::string& co = {})
+std::string preloz(const Preklad& preklad, const char* text)
+{
+    return preklad ? preklad(text) : std::string(text);
+}
+
+Volby chyba(const Preklad& preklad, const char* text, const std::string& co = {})
 {
     Volby v = jen(Co::Chyba);
-    v.chyba = text;
+    v.chyba = preloz(preklad, text);
     if (const std::size_t s = v.chyba.find("%s"); s != std::string::npos)
         v.chyba.replace(s, 2, co);
     return v;
@@ -91,11 +99,11 @@ bool platnaAdresa(const std::string& a, bool ipv6)
 
 }  // namespace
 
-Cil cil(const std::string& text)
+Cil cil(const std::string& text, const Preklad& preklad)
 {
     Cil c;
-    const auto vada = [&c](const char* t, const std::string& co = {}) {
-        c.chyba = chyba(t, co).chyba;
+    const auto vada = [&c, &preklad](const char* t, const std::string& co = {}) {
+        c.chyba = chyba(preklad, t, co).chyba;
         return c;
     };
     std::string adresa = text;
@@ -123,7 +131,7 @@ Cil cil(const std::string& text)
     return c;
 }
 
-Volby rozeber(const std::vector<std::string>& argumenty)
+Volby rozeber(const std::vector<std::string>& argumenty, const Preklad& preklad)
 {
     Volby v;
     bool host = false, pripojit = false, kod = false;
@@ -136,20 +144,20 @@ Volby rozeber(const std::vector<std::string>& argumenty)
             return jen(Co::Verze);
         if (a == "--host") {
             if (host)
-                return chyba(DVAKRAT, a);
+                return chyba(preklad, DVAKRAT, a);
             host = true;
             v.port = net::PORT;
             if (dalsi && !argumenty[i + 1].empty() && argumenty[i + 1][0] != '-') {
                 if (!cislo(argumenty[++i], v.port))
-                    return chyba(SPATNY_PORT, argumenty[i]);
+                    return chyba(preklad, SPATNY_PORT, argumenty[i]);
             }
         } else if (a == "--join") {
             if (pripojit)
-                return chyba(DVAKRAT, a);
+                return chyba(preklad, DVAKRAT, a);
             if (!dalsi)
-                return chyba(ZA_JOIN);
+                return chyba(preklad, ZA_JOIN);
             pripojit = true;
-            const Cil c = cil(argumenty[++i]);
+            const Cil c = cil(argumenty[++i], preklad);
             if (!c.chyba.empty()) {
                 Volby vada = jen(Co::Chyba);
                 vada.chyba = c.chyba;
@@ -159,9 +167,9 @@ Volby rozeber(const std::vector<std::string>& argumenty)
             v.port = c.port;
         } else if (a == "--code") {
             if (kod)
-                return chyba(DVAKRAT, a);
+                return chyba(preklad, DVAKRAT, a);
             if (!dalsi || !net::platnyKod(argumenty[i + 1]))
-                return chyba(ZA_CODE);
+                return chyba(preklad, ZA_CODE);
             kod = true;
             v.kod = argumenty[++i];
         } else if (a.size() > 1 && a[0] == '-' && a[1] != '-') {
@@ -169,24 +177,24 @@ Volby rozeber(const std::vector<std::string>& argumenty)
             if (QT_S_HODNOTOU.count(a) && dalsi)
                 ++i;
         } else {
-            return chyba(NEZNAMA, a);
+            return chyba(preklad, NEZNAMA, a);
         }
     }
     if (host && pripojit)
-        return chyba(OBOJI);
+        return chyba(preklad, OBOJI);
     if (pripojit && !kod)
-        return chyba(BEZ_KODU);
+        return chyba(preklad, BEZ_KODU);
     if (kod && !host && !pripojit)
-        return chyba(KOD_SAM);
+        return chyba(preklad, KOD_SAM);
     v.co = host ? Co::Hostit : pripojit ? Co::Pripojit : Co::Hrat;
     if (v.co == Co::Hrat)
         v.port = 0;
     return v;
 }
 
-std::string napoveda()
+std::string napoveda(const Preklad& preklad)
 {
-    return std::string(POUZITI) + "\n" + NAPOVEDA;
+    return preloz(preklad, POUZITI) + "\n" + preloz(preklad, NAPOVEDA);
 }
 
 std::string verze()
@@ -194,17 +202,18 @@ std::string verze()
     return std::string("Frndal ") + FRNDAL_VERZE + "\n";
 }
 
-int odpovez(const Volby& v)
+int odpovez(const Volby& v, const Preklad& preklad)
 {
     switch (v.co) {
     case Co::Napoveda:
-        std::fputs(napoveda().c_str(), stdout);
+        std::fputs(napoveda(preklad).c_str(), stdout);
         return 0;
     case Co::Verze:
         std::fputs(verze().c_str(), stdout);
         return 0;
     case Co::Chyba:
-        std::fprintf(stderr, "frndal: %s\n%s%s", v.chyba.c_str(), POUZITI, VICE);
+        std::fprintf(stderr, "frndal: %s\n%s%s", v.chyba.c_str(), preloz(preklad, POUZITI).c_str(),
+                     preloz(preklad, VICE).c_str());
         return 2;
     default:
         return -1;

@@ -411,6 +411,34 @@ TEST_F(Dialogy, FailingWriteIsReportedAndNothingApplied)
     Form2->Button2->click();
 }
 
+// A name the settings file cannot hold, which the lists no longer offer but
+// an earlier listing could: OK stores none of the four keys, not even the
+// numbers written before the name, and puts nothing in force.
+TEST_F(Dialogy, ANameTheFileCannotHoldStoresNothing)
+{
+    const QString karty = QStringLiteral("Карты");
+    ASSERT_TRUE(QDir(cesta).mkpath(QStringLiteral("Averzy/") + karty));
+    const QByteArray pred = obsah(dat());
+    const int datPred = okno->hra.dat, hoditPred = okno->hra.hodit;
+
+    Form2->show();
+    ASSERT_EQ(Form2->ComboBox1->findText(karty), -1);
+    Form2->ComboBox1->addItem(karty);
+    vyber(Form2->ComboBox1, Form2->ComboBox1->findText(karty));
+    Form2->SpinEdit1->setValue(9);
+    Form2->SpinEdit2->setValue(50);
+    Form2->Button1->click();
+
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].text, QStringLiteral("Unable to write to ") + dat());
+    EXPECT_TRUE(Form2->isVisible());
+    EXPECT_EQ(obsah(dat()), pred);
+    EXPECT_EQ(okno->hra.dat, datPred);
+    EXPECT_EQ(okno->hra.hodit, hoditPred);
+    EXPECT_EQ(okno->averz, STANDARDNI);
+    Form2->Button2->click();
+}
+
 TEST_F(Dialogy, StornoChangesNothing)
 {
     zapis("dat", QStringLiteral("4"));
@@ -445,6 +473,32 @@ TEST_F(Dialogy, StornoChangesNothing)
     EXPECT_EQ(Form2->ComboBox2->currentText(), STANDARDNI);
 }
 
+// In a race between two people no computer plays: its delay cannot be
+// changed while the dialog is open or opened, and OK keeps it as stored.
+TEST_F(Dialogy, TheComputersDelayIsOutOfPlayInANetworkGame)
+{
+    struct : game::Spojka {
+        void posli(const game::Oznameni&) override {}
+        void posli(const game::Pozadavek&) override {}
+    } nikam;
+    zapis("hodit", QStringLiteral("700"));
+    Form2->show();
+    EXPECT_TRUE(Form2->GroupBox1->isEnabled());
+    okno->hra.protiCloveku(game::Ucastnik::Hostitel, nikam);
+    emit okno->zmeneno();
+    EXPECT_FALSE(Form2->SpinEdit2->isEnabled());
+    EXPECT_FALSE(Form2->GroupBox1->toolTip().isEmpty());
+    Form2->Button1->click();
+    EXPECT_EQ(cti("hodit"), "700");
+
+    Form2->show();
+    EXPECT_FALSE(Form2->SpinEdit2->isEnabled()) << "opened during the race";
+    okno->hra.protiPocitaci();
+    emit okno->zmeneno();
+    EXPECT_TRUE(Form2->SpinEdit2->isEnabled());
+    EXPECT_TRUE(Form2->GroupBox1->toolTip().isEmpty());
+}
+
 TEST_F(Dialogy, ListsOfFaceSetsAndBacks)
 {
     struct Pripad {
@@ -455,9 +509,12 @@ TEST_F(Dialogy, ListsOfFaceSetsAndBacks)
                             Pripad{"bez", "bez"}, Pripad{".bmp", ""}, Pripad{"", ""}})
         EXPECT_EQ(Form2->depr(QString::fromUtf8(p.jmeno)), QString::fromUtf8(p.vysledek)) << p.jmeno;
 
-    // Names the game refuses: chosen, they would show only error cards.
-    ASSERT_TRUE(QDir(cesta).mkpath(QStringLiteral("Averzy/a\\b")));
-    obrazek(cesta + QStringLiteral("Reverzy/c\\d.bmp"), qRgb(1, 2, 3));
+    // Names the game refuses: chosen, they would show only error cards; and
+    // names the settings file cannot hold: chosen, they could not be stored.
+    for (const char* sada : {"Averzy/a\\b", "Averzy/Karty ♠", "Averzy/Карты", "Averzy/A\nB"})
+        ASSERT_TRUE(QDir(cesta).mkpath(QString::fromUtf8(sada)));
+    for (const char* reverz : {"Reverzy/c\\d.bmp", "Reverzy/A ♠.bmp", "Reverzy/A\nB.bmp"})
+        obrazek(cesta + QString::fromUtf8(reverz), qRgb(1, 2, 3));
 
     Form2->show();
     QStringList sady, reverzy;

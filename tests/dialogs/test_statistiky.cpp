@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -192,16 +193,56 @@ TEST_F(Statistiky, ADealOrKonecAfterTheStartStoresAnUnfinishedGame)
     }
 }
 
+// Another copy of the game shares the settings file: a save adds this copy's
+// game to the games that copy stored meanwhile, and the window then shows the
+// record as the file holds it. A save that failed is made with the next one.
+TEST_F(Statistiky, TheWindowShowsTheRecordAsStoredWithAnotherCopysGames)
+{
+    const QByteArray jinde = "[statistika]\r\nodehrano=2\r\nvyhral=2\r\nserie=2\r\nnejdelsiSerie=2\r\n";
+    f->hra.hodit = 1000000;
+    okno->show();
+    auto nedohrana = [&] {   // started, paused and dealt anew
+        f->Button1Click();
+        f->Button1Click();
+        f->Button2Click();
+    };
+
+    p.nastaveni(p.nastaveni() + jinde);
+    nedohrana();
+    EXPECT_EQ(f->ini->ReadInteger("statistika", "nedohrano", -1), 1);
+    EXPECT_EQ(okno->Label11->text(), QStringLiteral("2"));
+    EXPECT_EQ(okno->Label12->text(), QStringLiteral("2"));
+    EXPECT_EQ(okno->Label14->text(), QStringLiteral("1"));
+    EXPECT_EQ(okno->Label16->text(), QStringLiteral("2 (nejdelší 2)"));
+
+    // A folder in the file's place: the game waits in memory, shown.
+    const QByteArray pred = p.nastaveni();
+    ASSERT_TRUE(QFile::remove(p.cestaNastaveni()));
+    ASSERT_TRUE(QDir().mkdir(p.cestaNastaveni()));
+    nedohrana();
+    EXPECT_EQ(okno->Label14->text(), QStringLiteral("2"));
+    ASSERT_TRUE(QDir().rmdir(p.cestaNastaveni()));
+    p.nastaveni(pred);
+    nedohrana();
+    EXPECT_EQ(f->ini->ReadInteger("statistika", "nedohrano", -1), 3);
+    EXPECT_NE(f->ini->ReadString("statistika", "hra3", ""), "");
+    EXPECT_EQ(okno->Label14->text(), QStringLiteral("3"));
+    EXPECT_TRUE(hlaseni.isEmpty());
+}
+
 TEST(Statistiky6, TheSentenceAndTheTempo)
 {
     const std::vector<std::tuple<int, int, QString>> vety{
         {-1, 1000, "Zatím není změřena žádná vaše reakce; počítač hází po 1000 ms."},
         {450, 450, "Váš medián reakce je 450 ms a počítač hází po stejných 450 ms: jste stejně rychlí."},
         {800, 300, "Váš medián reakce je 800 ms, počítač hází po 300 ms: počítač je o 500 ms rychlejší než vy."},
+        // Figures only a hand-edited file gives, worked out in full.
+        {500, 2147483647, "Váš medián reakce je 500 ms, počítač hází po 2147483647 ms: jste o 2147483147 ms rychlejší než on."},
+        {2147483647, 0, "Váš medián reakce je 2147483647 ms, počítač hází po 0 ms: počítač je o 2147483647 ms rychlejší než vy."},
     };
     for (const auto& [median, hodit, veta] : vety)
         EXPECT_EQ(TForm6::veta(median, hodit), veta) << median;
-    const std::vector<std::pair<int, int>> tempa{{0, 0}, {24, 0}, {25, 50}, {412, 400}, {437, 450}, {4990, 5000}, {9000, 5000}};
+    const std::vector<std::pair<int, int>> tempa{{0, 0}, {24, 0}, {25, 50}, {412, 400}, {437, 450}, {4990, 5000}, {9000, 5000}, {2147483647, 5000}};
     for (const auto& [median, hodit] : tempa)
         EXPECT_EQ(TForm6::tempo(median), hodit) << median;
 }
@@ -281,6 +322,51 @@ TEST(Graf, EachGamesPointLiesAboveOrBelowTheComputersLine)
     // Time runs upwards: the faster game (300 ms, left) lies below the 600 ms line.
     for (const QPoint b : body)
         EXPECT_EQ(b.y() > cara[0], b.x() < (xMin + xMax) / 2) << b.x() << "," << b.y();
+}
+
+// A delay or a median far beyond what the settings dialog sets, which only a
+// hand-edited file gives: a delay past the scale runs along its top, the
+// games still spread below it; the slowest game sets the top of the scale.
+TEST(Graf, FiguresAtTheEndOfIntKeepTheGamesApart)
+{
+    constexpr int INT = 2147483647;
+    struct Pripad {
+        std::deque<game::Partie> hry;   // a faster, then a slower game
+        int hodit;
+        bool caraNahore;                // the delay's line above both points
+    };
+    const Pripad pripady[] = {
+        {{hra(300, 100, 0, 'h'), hra(900, 100, 0, 'p')}, INT, true},
+        {{hra(300, 100, 0, 'h'), hra(900, 100, 0, 'p')}, 6000, true},
+        {{hra(300, 100, 0, 'h'), hra(INT, 100, 0, 'p')}, 600, false},
+        {{hra(1000000, 100, 0, 'h'), hra(INT, 100, 0, 'p')}, INT, false},   // the line through the slower point
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.hodit);
+        QImage obraz(345, 110, QImage::Format_RGB32);
+        graf::kresli(obraz, c.hry, c.hodit);
+        // The two games are the last two places on the right: their points
+        // apart, the slower one higher.
+        int cara = -1;
+        std::vector<QPoint> body;
+        for (int x = obraz.width() * 9 / 10; x < obraz.width(); ++x)
+            for (int y = 0; y < obraz.height(); ++y) {
+                if (obraz.pixelColor(x, y) == graf::CARA)
+                    cara = y;
+                if (obraz.pixelColor(x, y) == graf::BOD)
+                    body.emplace_back(x, y);
+            }
+        ASSERT_GE(cara, 0);
+        ASSERT_FALSE(body.empty());
+        const int stred = (body.front().x() + body.back().x()) / 2;
+        int rychlejsi = obraz.height(), pomalejsi = obraz.height();
+        for (const QPoint b : body)
+            (b.x() < stred ? rychlejsi : pomalejsi) = std::min(b.x() < stred ? rychlejsi : pomalejsi, b.y());
+        EXPECT_GT(rychlejsi, pomalejsi + 4);
+        if (c.caraNahore) {
+            EXPECT_LT(cara, pomalejsi);
+        }
+    }
 }
 
 // The key along the top stays clear of the delay's line and of the points,

@@ -28,6 +28,9 @@ CASE is one of
     session        SIGTERM and SIGHUP to a game under way: stored as
                    unfinished, the usual status; a killed write's temporary
                    file gone at the next start
+    two_copies     two copies of the game on one settings file, side by side:
+                   each finishes games, one clears the record while the other
+                   has a game under way; every game counted, the clear kept
     install        `cmake --install BUILD_DIR` into an empty prefix, the desktop
                    entry validated, the installed game started by name and
                    played, and started again with a settings file it cannot write
@@ -74,6 +77,10 @@ GREEN = (0, 128, 0)
 PILE_KEYS = ("h", "j", "k", "l", "uring")
 # The key right of L by its physical place (keycode 47, <AC10>), whatever it types.
 U_KEYCODE = "47"
+
+# The game's language for every case but the English one: LANGUAGE comes
+# before LC_ALL, LC_MESSAGES and LANG.
+LANGUAGE = "cs"
 
 FACES = "Standardní"
 BIG_FACES = "Velké"
@@ -280,6 +287,9 @@ class XServer:
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env["XDG_RUNTIME_DIR"] = runtime
         env.setdefault("LANG", "C.UTF-8")
+        # The cases read the designed Czech captions, whatever this machine's
+        # locale (a C or English one would be played in English).
+        env["LANGUAGE"] = LANGUAGE
         return env
 
     def run(self, *args, timeout=20, ok=True):
@@ -412,8 +422,10 @@ class Game:
             return f.read()[-3000:]
 
     def visible(self):
-        out = self.x.run("xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid), "--name", ".",
-                         ok=False)
+        # By the process alone: with a name as well, xdotool takes a window
+        # that meets either, which gives another copy's windows in the same X
+        # server, and with --all it leaves out the menus, which have no name.
+        out = self.x.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), ok=False)
         return [w for w in out.split() if w]
 
     def name(self, w):
@@ -1616,6 +1628,70 @@ def case_session(s):
               f"the unfinished game's figures: {values.get('hra1')}")
 
 
+def computer_wins_game(g):
+    """Starts a fresh deal and leaves it to the computer until "Vyhrál jsem"."""
+    press_start(g)
+    wait_for("the computer's win", g.message_boxes, 150, interval=0.2)
+    g.close_message()
+
+
+def check_record(folder, when, games, **totals):
+    """[statistika] holds `totals` and the results of the games kept, the
+    latest first, and no key of a game beyond them."""
+    values = read_section(folder, "statistika")
+    got = {k: values.get(k) for k in totals}
+    check(got == {k: str(v) for k, v in totals.items()}, f"[statistika] {when}: {values}")
+    results = [values.get(f"hra{n}", "")[-1:] for n in range(1, 52)]
+    check(results == list(games) + [""] * (51 - len(games)), f"the games kept {when}: {values}")
+
+
+def case_two_copies(s):
+    """Two copies of the game on one settings file, side by side in one X
+    server: each finishes games and one clears the record while the other has
+    a game under way. Every save adds its own game to what the file holds at
+    that moment, so no game is lost and the clear is not undone."""
+    folder = s.program_copy(hodit=100, dat=1)
+    a = s.game(folder, log_name="a.log").start()
+    b = s.game(folder, log_name="b.log").start()
+    for g, x in ((a, 0), (b, 520)):   # neither hides the other's table
+        s.x.run("xdotool", "windowmove", "--sync", g.main, str(x), "0")
+
+    step("A's game, then B's, both won by the computer")
+    computer_wins_game(a)
+    check_record(folder, "after A's game", "p", odehrano=1, prohral=1, vyhral=0, nedohrano=0)
+    computer_wins_game(b)
+    check_record(folder, "after B's game", "pp", odehrano=2, prohral=2, vyhral=0, nedohrano=0)
+
+    step("B starts a game and pauses it; A clears the record meanwhile")
+    b.key("F2")
+    b.wait_table("a fresh deal in B", fresh_deal, 10)
+    press_start(b)
+    b.key("space")
+    w, _ = open_statistics(a)
+    a.click(8 + 37, 306 + 12, window=w)   # Vynulovat
+    a.key("a", window=wait_for("the question", lambda: (a.message_boxes() or [None])[0], 10))
+    wait_for("the record cleared", lambda: read_section(folder, "statistika").get("odehrano") == "0", 10)
+    check_record(folder, "after A's Vynulovat", "", odehrano=0, prohral=0, vyhral=0, nedohrano=0)
+    close_statistics(a, w)
+    check(not b.message_boxes(), "B's game ended while it was paused")
+
+    step("B deals anew: its game goes onto the cleared record as unfinished")
+    deal_anew(b, pause=False)
+    check_record(folder, "after B's unfinished game", "n", odehrano=0, prohral=0, vyhral=0, nedohrano=1)
+
+    step("A's next game joins it")
+    a.key("F2")
+    a.wait_table("a fresh deal in A", fresh_deal, 10)
+    computer_wins_game(a)
+    check_record(folder, "after A's second game", "pn", odehrano=1, prohral=1, vyhral=0, nedohrano=1)
+
+    step("both end by Konec with no game under way: the record stays")
+    for g in (a, b):
+        g.alt_menu("s", "k")
+        check(g.wait_exit() == 0, f"Konec ended a copy with status {g.process.returncode}")
+    check_record(folder, "at the end", "pn", odehrano=1, prohral=1, vyhral=0, nedohrano=1)
+
+
 CASES = {
     "controls": case_controls,
     "windows": case_windows,
@@ -1626,6 +1702,7 @@ CASES = {
     "statistics": case_statistics,
     "session": case_session,
     "layout": case_layout,
+    "two_copies": case_two_copies,
 }
 
 

@@ -108,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     zapis(obsah);
 
     // The player's record from any file: read without changing it, sound
-    // figures only, and stored again it reads back the same.
+    // figures only, and a game saved onto it reads back as that record with
+    // the game added.
     {
         IniSoubor ini(cesta());
         const game::Souhrn s = zaznam::nacti(ini);
@@ -117,9 +118,13 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
                  && s.vyhral + s.prohral == s.odehrano
                  && s.nejdelsiSerie >= s.serie && s.posledni.size() <= game::Souhrn::POSLEDNICH,
              "a figure of the record is not sound");
+        const game::Partie hra{400, 250, 15, 2, 60000, 'p'};
         try {
-            zaznam::uloz(ini, s);
-            over(zaznam::nacti(ini) == s, "the stored record does not read back");
+            const game::Souhrn ulozeny = zaznam::uloz(ini, {hra});
+            over(zaznam::nacti(ini) == ulozeny, "the stored record does not read back");
+            game::Souhrn cekany = s;
+            cekany.proved(hra);
+            over(ulozeny == cekany, "the stored record is not the record read with the game added");
         } catch (const ChybaZapisu&) {
         }
         zapis(obsah);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <vector>
 
@@ -93,21 +94,31 @@ TEST_F(Zavod, APauseFreezesBothClocksWhereTheyStand)
     EXPECT_LE(okno.pumpy.front(), 70702);
 }
 
+// A pause by the space bar, or by the window hidden, which is the same pause.
 TEST_F(Zavod, APauseShiftsTheCountdownStep)
 {
     hra.hodit = 1000000;
     hra.dat = 5;
-    hra.Button1Click();
-    tikej(1000);
-    ASSERT_EQ(hra.label13, 4);
-    tikej(1400);
-    hra.Button1Click();
-    okno.ms = 20000;
-    hra.Button1Click();
-    while (hra.label13 == 4)
-        tikej(okno.ms + 1);
-    EXPECT_GE(okno.ms, 20600);
-    EXPECT_LE(okno.ms, 20602);
+    const std::pair<const char*, std::function<void()>> pauzy[] = {
+        {"space", [this] { hra.Button1Click(); }},
+        {"the window hidden", [this] { hra.skryto(); }},
+    };
+    for (const auto& [jak, pauza] : pauzy) {
+        hra.Button2Click();
+        const long long od = okno.ms;
+        hra.Button1Click();
+        tikej(od + 1000);
+        ASSERT_EQ(hra.label13, 4) << jak;
+        tikej(od + 1400);
+        pauza();
+        okno.ms = od + 20000;
+        hra.Button1Click();
+        while (hra.label13 == 4)
+            tikej(okno.ms + 1);
+        EXPECT_GE(okno.ms, od + 20600) << jak;
+        EXPECT_LE(okno.ms, od + 20602) << jak;
+        hra.Button1Click();   // paused again, so that the next deal may be made
+    }
 }
 
 TEST_F(Zavod, TheComputerThrowsTheLeftmostFittingCardAfterItsDelay)
@@ -336,6 +347,37 @@ TEST_F(Zavod, WithAPileKeyThePlayersLastCardEndsTheGameBeforeTheComputerLooks)
     EXPECT_EQ(okno.oznameni, (std::vector<Vitez>{Vitez::Hrac}));
     EXPECT_EQ(hra.stul.hromada, "8c");
     EXPECT_EQ(hra.stul.pocitac5.vrch(), "9b");
+}
+
+// Hiding the window pauses only a running game, never continues a paused one,
+// and a side that does not wait says no.
+TEST(Skryto, AHiddenWindowPausesOnlyARunningGame)
+{
+    struct Pripad {
+        const char* popis;
+        int stisky;    // presses of the start button before the window hides
+        bool staniPriSkryti;
+        Faze faze;     // after hiding, once and again
+    };
+    const Pripad pripady[] = {
+        {"ready", 0, true, Faze::Pripravena},
+        {"running", 1, true, Faze::Zastavena},
+        {"paused", 2, true, Faze::Zastavena},
+        {"continued", 3, true, Faze::Zastavena},
+        {"running, against a side that does not wait", 1, false, Faze::Bezi},
+    };
+    for (const Pripad& p : pripady) {
+        zavod::Okno okno;
+        Hra hra(okno, zavod::nahoda(7));
+        hra.rozdat();
+        hra.staniPriSkryti = p.staniPriSkryti;
+        for (int i = 0; i < p.stisky; ++i)
+            hra.Button1Click();
+        hra.skryto();
+        EXPECT_EQ(hra.faze(), p.faze) << p.popis;
+        hra.skryto();
+        EXPECT_EQ(hra.faze(), p.faze) << p.popis << ", hidden again";
+    }
 }
 
 TEST_F(Zavod, TheNextWakeUpIsTheEarliestDueClock)

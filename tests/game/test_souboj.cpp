@@ -253,7 +253,11 @@ TEST(Souboj, EitherPlayerStartsPausesContinuesAndDeals)
 
     z.host.Button1Click();
     ASSERT_TRUE(z.dokud([&] { return obe(Faze::Bezi); }, 200));
+    // A minimised window pauses no race between two people.
+    z.hostitel.skryto();
+    z.host.skryto();
     z.kroky(1500);
+    EXPECT_TRUE(obe(Faze::Bezi));
 
     z.host.Button1Click();
     z.hostitel.Button1Click();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,22 @@ protected:
 
     const Partie& posledni() { return hra.statistika.souhrn.posledni.back(); }
 };
+
+// A record whose games finished are its wins and losses.
+Souhrn souhrn(std::int64_t vyhral, std::int64_t prohral, std::int64_t nedohrano, std::int64_t serie,
+              std::int64_t nejdelsi, int nejlepsi = -1, std::deque<Partie> posledni = {})
+{
+    Souhrn s;
+    s.odehrano = vyhral + prohral;
+    s.vyhral = vyhral;
+    s.prohral = prohral;
+    s.nedohrano = nedohrano;
+    s.serie = serie;
+    s.nejdelsiSerie = nejdelsi;
+    s.nejlepsi = nejlepsi;
+    s.posledni = std::move(posledni);
+    return s;
+}
 
 }  // namespace
 
@@ -87,22 +104,12 @@ TEST_F(Zaznam, WinsLossesUnfinishedGamesAndRuns)
         std::string hry;   // h the player wins, p the computer wins, n dealt anew after the start, - never started
         Souhrn cekany;
     };
-    auto souhrn = [](int odehrano, int vyhral, int prohral, int nedohrano, int serie, int nejdelsi) {
-        Souhrn s;
-        s.odehrano = odehrano;
-        s.vyhral = vyhral;
-        s.prohral = prohral;
-        s.nedohrano = nedohrano;
-        s.serie = serie;
-        s.nejdelsiSerie = nejdelsi;
-        return s;
-    };
     const std::vector<Pripad> pripady{
-        {"---", souhrn(0, 0, 0, 0, 0, 0)},
-        {"n-n", souhrn(0, 0, 0, 2, 0, 0)},
-        {"hhp", souhrn(3, 2, 1, 0, 0, 2)},
-        {"hnh", souhrn(2, 2, 0, 1, 2, 2)},   // an unfinished game is no loss and keeps the run
-        {"phhhphh", souhrn(7, 5, 2, 0, 2, 3)},
+        {"---", souhrn(0, 0, 0, 0, 0)},
+        {"n-n", souhrn(0, 0, 2, 0, 0)},
+        {"hhp", souhrn(2, 1, 0, 0, 2)},
+        {"hnh", souhrn(2, 0, 1, 2, 2)},   // an unfinished game is no loss and keeps the run
+        {"phhhphh", souhrn(5, 2, 0, 2, 3)},
     };
     for (const Pripad& p : pripady) {
         hra.statistika = Statistika{};
@@ -156,6 +163,135 @@ TEST_F(Zaznam, OnlyTheLastFiftyGamesAreKeptAndTheTotalsGoOn)
     st.vynuluj();
     EXPECT_EQ(st.souhrn, Souhrn{});
     EXPECT_TRUE(st.neulozeno());
+}
+
+// A change applied to the record as the settings file holds it when a copy
+// of the game stores it: the games and clears of another copy are already in
+// that record, and the change adds to it.
+TEST(ZmenaZaznamu, AGameAddsToTheRecordAsItStandsAndAClearLeavesNothing)
+{
+    const Partie vyhra{400, 250, 15, 2, 60000, 'h'};
+    const Partie prohra{500, 300, 9, 4, 70000, 'p'};
+    const Partie nedohrana{-1, -1, 0, 0, 800, 'n'};
+    const Partie rychla{150, 90, 15, 0, 30000, 'h'};
+    const Souhrn jinde = souhrn(3, 2, 1, 2, 5, 200, {prohra, vyhra});   // another copy's games
+    struct Pripad {
+        const char* jmeno;
+        Souhrn pred;
+        std::vector<ZmenaZaznamu> zmeny;
+        Souhrn po;
+    };
+    const std::vector<Pripad> pripady{
+        {"a win onto a run", jinde, {vyhra}, souhrn(4, 2, 1, 3, 5, 200, {prohra, vyhra, vyhra})},
+        {"a win beyond the longest run", souhrn(0, 0, 0, 2, 2, -1, {}), {vyhra}, souhrn(1, 0, 0, 3, 3, 250, {vyhra})},
+        {"a loss ends the run", jinde, {prohra}, souhrn(3, 3, 1, 0, 5, 200, {prohra, vyhra, prohra})},
+        {"an unfinished game keeps the run", jinde, {nedohrana}, souhrn(3, 2, 2, 2, 5, 200, {prohra, vyhra, nedohrana})},
+        {"a faster best", jinde, {rychla}, souhrn(4, 2, 1, 3, 5, 90, {prohra, vyhra, rychla})},
+        {"the first best", Souhrn{}, {nedohrana, prohra}, souhrn(0, 1, 1, 0, 0, 300, {nedohrana, prohra})},
+        {"a clear", jinde, {Vynulovani{}}, Souhrn{}},
+        {"a game after a clear", jinde, {vyhra, Vynulovani{}, prohra}, souhrn(0, 1, 0, 0, 0, 300, {prohra})},
+        {"the fifty-first game", souhrn(50, 0, 0, 0, 50, 250, std::deque<Partie>(50, vyhra)), {prohra},
+         [&] {
+             std::deque<Partie> d(49, vyhra);
+             d.push_back(prohra);
+             return souhrn(50, 1, 0, 0, 50, 250, d);
+         }()},
+    };
+    for (const Pripad& p : pripady) {
+        Souhrn s = p.pred;
+        for (const ZmenaZaznamu& z : p.zmeny)
+            s.proved(z);
+        EXPECT_EQ(s, p.po) << p.jmeno;
+    }
+}
+
+// The record's changes wait in order until they are stored; the record
+// stored, which another copy may have changed, is the record from then on.
+TEST_F(Zaznam, ChangesWaitInOrderUntilStored)
+{
+    hra.statistika.souhrn.vyhral = 7;
+    hra.statistika.souhrn.odehrano = 7;
+    rozdej({{{"Kd"}, {}, {}, {}, {}}}, {{{"Kc"}, {}, {}, {}, {}}});
+    start("7a");
+    okno.ms += 300;
+    hra.Button1Click();
+    hra.Button2Click();
+    hra.statistika.vynuluj();
+    ASSERT_EQ(hra.statistika.neulozene().size(), 2u);
+    EXPECT_EQ(std::get<Partie>(hra.statistika.neulozene()[0]), (Partie{-1, -1, 0, 0, 300, 'n'}));
+    EXPECT_EQ(hra.statistika.neulozene()[1], ZmenaZaznamu(Vynulovani{}));
+    EXPECT_EQ(hra.statistika.souhrn, Souhrn{});
+
+    Souhrn ulozeny;
+    ulozeny.nedohrano = 4;
+    hra.statistika.ulozeno(ulozeny);
+    EXPECT_FALSE(hra.statistika.neulozeno());
+    EXPECT_EQ(hra.statistika.souhrn, ulozeny);
+}
+
+// A throw is a reaction from the moment its key was pressed, where the
+// window tells it: a key pressed before the card fitted (it waited while the
+// previous throw was handled) is none. Where the window cannot tell, a throw
+// handled under 100 ms after the card fitted is none. Either way it is a throw.
+TEST_F(Zaznam, AReactionCountsFromTheKeysOwnMoment)
+{
+    struct Pripad {
+        const char* jmeno;
+        long long hod;                  // handled, ms after the card fitted
+        std::optional<long long> stisk; // pressed, ms after the card fitted
+        std::vector<int> reakce;
+        long long pauza = -1;           // a pause from here to 5000 ms, when not -1
+    };
+    const Pripad pripady[] = {
+        {"pressed after the card fitted", 350, 300, {300}},
+        {"pressed faster than 100 ms, and stamped", 80, 60, {60}},
+        {"pressed before the card fitted", 40, -20, {}},
+        {"pressed at the very millisecond", 30, 0, {}},
+        {"pressed, by its stamp, after its handling", 200, 260, {200}},
+        {"no stamp, a sound reaction", 450, std::nullopt, {450}},
+        {"no stamp, just 100 ms", 100, std::nullopt, {100}},
+        {"no stamp, under 100 ms", 99, std::nullopt, {}},
+        // A stamp inside the pause counts from the continue: 100 ms before it.
+        {"stamped in a pause", 5200, 4900, {100}, 100},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        rozdej({{{"8c", "9c"}, {}, {}, {}, {}}}, {{{"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}}});
+        hra.hodit = 1000000;
+        hra.dat = 10;
+        okno.ms = 50000;
+        start("7a");                   // 8c fits from 50000
+        if (p.pauza >= 0) {
+            okno.ms = 50000 + p.pauza;
+            hra.Button1Click();
+            okno.ms = 55000;
+            hra.Button1Click();
+        }
+        okno.ms = 50000 + p.hod;
+        hra.FormKeyDown(1, p.stisk ? Stisk(zMs(static_cast<double>(50000 + *p.stisk))) : std::nullopt);
+        ASSERT_EQ(hra.stul.hromada, "8c");
+        EXPECT_EQ(hra.statistika.reakce(), p.reakce);
+        hra.Button1Click();
+        hra.Button2Click();
+        EXPECT_EQ(posledni().hody, 1);
+    }
+}
+
+// A reaction longer than int holds in milliseconds, after some 25 days of
+// unpaused play, is the longest the record holds, not a wrapped figure.
+TEST_F(Zaznam, AReactionOfMonthsIsTheLongestTheRecordHolds)
+{
+    rozdej({{{"8c", "9c"}, {}, {}, {}, {}}}, {{{"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}, {"Kc"}}});
+    hra.hodit = 2147483647;
+    hra.dat = 10;
+    start("7a");                                // 8c fits from 0
+    okno.ms = 40LL * 24 * 3600 * 1000;          // forty days later, the countdown never looked at
+    hra.klikNa(1);
+    EXPECT_EQ(hra.statistika.reakce(), std::vector<int>{2147483647});
+    hra.Button1Click();
+    hra.Button2Click();
+    EXPECT_EQ(posledni().median, 2147483647);
+    EXPECT_EQ(posledni().ms, 40LL * 24 * 3600 * 1000);
 }
 
 // A clock that jumps back (set by hand, or a suspended machine's clock put

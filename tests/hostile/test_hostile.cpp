@@ -26,6 +26,7 @@
 #include "ui/TImage.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit6.h"
 
 namespace {
 
@@ -304,26 +305,35 @@ TEST_F(Hostile, TheWindowStartsBesideAFolderInTheSettingsFilesPlace)
     overStart(c, f.hra.dat, f.nezapisovat, hlaseni, p.cestaNastaveni());
 }
 
-// A face set whose name Windows-1250 has no letters for can be played but not
-// named in the file: the write-back is refused as a whole, the file stays as
-// it was, and the run goes on without saving settings.
-TEST_F(Hostile, AFaceSetNameTheSettingsFileCannotHoldIsPlayedButNotSaved)
+// A face set whose name Windows-1250 has no letters for could be played but
+// never named in the file: start-up's fallback passes it over for a set it
+// can store, and with no other set the game does not start.
+TEST_F(Hostile, AFaceSetNameTheSettingsFileCannotHoldIsNeverChosen)
 {
     const QString sada = QStringLiteral("Karty ♠");
-    p.averzy(QStringLiteral("Averzy/") + sada);
-    p.reverz();
-    const QByteArray obsah = "; moje\r\n[nastaveni]\r\naverz=Zmizela\r\n";
-    p.nastaveni(obsah);
-    TForm1 f(p.cesta());
-    ASSERT_TRUE(f.spusteno());
-    EXPECT_EQ(f.averz, sada);
-    EXPECT_EQ(hlaseni, (QStringList{
-        QStringLiteral("Nebyly nalezeny zvolené averzy (\"Zmizela\"), a proto byly zvoleny averzy \"%1\".").arg(sada),
-        nelzeZapsat(p.cestaNastaveni()),
-    }));
-    EXPECT_TRUE(f.nezapisovat);
-    EXPECT_EQ(p.nastaveni(), obsah);
-    EXPECT_EQ(f.Image12->obraz.pixel(35, 60), ProgramovaSlozka::barva(QStringLiteral("F")));
+    const QString zmizela = QStringLiteral("Nebyly nalezeny zvolené averzy (\"Zmizela\"), a proto byly zvoleny averzy \"%1\".");
+    for (bool jina : {true, false}) {
+        SCOPED_TRACE(jina ? "beside another set" : "alone");
+        ProgramovaSlozka slozka;
+        slozka.averzy(QStringLiteral("Averzy/") + sada);   // listed first
+        if (jina)
+            slozka.averzy(QStringLiteral("Averzy/Zbyla"));
+        slozka.reverz();
+        const QByteArray obsah = "; moje\r\n[nastaveni]\r\naverz=Zmizela\r\n";
+        slozka.nastaveni(obsah);
+        hlaseni.clear();
+        TForm1 f(slozka.cesta());
+        EXPECT_EQ(f.spusteno(), jina);
+        if (jina) {
+            EXPECT_EQ(f.averz, QStringLiteral("Zbyla"));
+            EXPECT_EQ(hlaseni, QStringList{zmizela.arg(QStringLiteral("Zbyla"))});
+            EXPECT_FALSE(f.nezapisovat);
+            EXPECT_TRUE(slozka.nastaveni().contains("\r\naverz=Zbyla\r\n"));
+        } else {
+            EXPECT_EQ(hlaseni, QStringList{QStringLiteral("Nebyly nalezeny žádné averzy, program bude ukončen.")});
+            EXPECT_EQ(slozka.nastaveni(), obsah);
+        }
+    }
 }
 
 // --- card pictures ---
@@ -680,6 +690,46 @@ TEST_F(Hostile, AJunkRecordStartsFromItsSoundFiguresAndKeepsItsForeignLines)
                               "\r\nhra2=300;250;5;1;9000;p\r\nmoje=x\r\nserie=1\r\n"})
         EXPECT_TRUE(potom.contains(radek)) << radek << "\n" << potom.toStdString();
     EXPECT_TRUE(potom.startsWith("[nastaveni]\r\n" + DVA_KLICE));
+}
+
+// A delay or a reaction time no game sets, only a hand-edited file, at
+// either end of int: the game starts, and the statistics window works every
+// figure out in full. A delay below none is none: the computer looks at once.
+TEST_F(Hostile, DelaysAndReactionsAtTheEndsOfIntGiveSensibleFigures)
+{
+    struct Pripad {
+        const char* hodit;
+        const char* median;   // of the one game kept
+        int hra;              // the delay played
+        QString veta;
+        int tempo;            // the delay "Hrát mým tempem" then sets
+    };
+    const Pripad pripady[] = {
+        {"2147483647", "500", 2147483647,
+         "Váš medián reakce je 500 ms, počítač hází po 2147483647 ms: jste o 2147483147 ms rychlejší než on.", 500},
+        {"-2147483648", "500", 0, "Váš medián reakce je 500 ms, počítač hází po 0 ms: počítač je o 500 ms rychlejší než vy.",
+         500},
+        {"0", "2147483647", 0,
+         "Váš medián reakce je 2147483647 ms, počítač hází po 0 ms: počítač je o 2147483647 ms rychlejší než vy.", 5000},
+        {"2147483647", "2147483647", 2147483647,
+         "Váš medián reakce je 2147483647 ms a počítač hází po stejných 2147483647 ms: jste stejně rychlí.", 5000},
+    };
+    p.averzy();
+    p.reverz();
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.hodit);
+        p.nastaveni("[nastaveni]\r\nhodit=" + QByteArray(c.hodit) + "\r\n" + DVA_KLICE + "[statistika]\r\nodehrano=1\r\nprohral=1\r\n"
+                    "hra1=" + QByteArray(c.median) + ";" + QByteArray(c.median) + ";15;0;9223372036854775807;p\r\n");
+        TForm1 f(p.cesta());
+        ASSERT_TRUE(f.spusteno());
+        EXPECT_EQ(f.hra.hodit, c.hra);
+        TForm6 okno;
+        okno.show();
+        EXPECT_EQ(okno.Label10->text(), c.veta);
+        okno.Button2->click();
+        EXPECT_EQ(f.hra.hodit, c.tempo);
+    }
+    EXPECT_TRUE(hlaseni.isEmpty()) << hlaseni.join(u'|').toStdString();
 }
 
 // A file that cannot be written, from the start or since: the record lives

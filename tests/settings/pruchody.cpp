@@ -1,7 +1,7 @@
 // One write of the player's record into a settings file, for callgrind to
 // count: `pruchody FILE klic` writes one key of the record, `pruchody FILE
-// zaznam` the whole record of fifty games (57 keys), as the game does at the
-// end of a game.
+// zaznam` fifty games onto the record, the whole record (57 keys), as the game
+// does at the end of a game.
 
 #include <cstdio>
 #include <string>
@@ -20,11 +20,9 @@ int main(int argc, char** argv)
         ini.WriteString(zaznam::SEKCE, "odehrano", "1");
         return 0;
     }
-    game::Souhrn s;
-    s.vyhral = 50;
-    s.odehrano = 50;
+    std::vector<game::ZmenaZaznamu> hry;
     for (int i = 0; i < 50; ++i)
-        s.posledni.push_back(game::Partie{400 + i, 300, 15, 2, 60000, 'h'});
-    zaznam::uloz(ini, s);
+        hry.push_back(game::Partie{400 + i, 300, 15, 2, 60000, 'h'});
+    zaznam::uloz(ini, hry);
     return 0;
 }

@@ -13,7 +13,7 @@ class Nastaveni : public NaSouboru {};
 }  // namespace
 
 // The dialog reads the file as it is; start-up takes a missing name as
-// "Standardní" and no countdown under one second.
+// "Standardní", no countdown under one second and no delay below none.
 TEST_F(Nastaveni, WhatStartUpAndTheDialogRead)
 {
     struct Pripad {
@@ -27,7 +27,10 @@ TEST_F(Nastaveni, WhatStartUpAndTheDialogRead)
         {"all four", "[nastaveni]\r\nreverz=Modr\xFD\r\nhodit=250\r\naverz=Velk\xE9\r\ndat=7\r\n",
          {7, 250, "Velk\xC3\xA9", "Modr\xC3\xBD"}, {7, 250, "Velk\xC3\xA9", "Modr\xC3\xBD"}},
         {"out of the dialog's ranges", "[nastaveni]\r\ndat=0\r\nhodit=9000\r\n", {0, 9000, "", ""}, {1, 9000, s, s}},
-        {"below zero", "[nastaveni]\r\ndat=-4\r\nhodit=-1\r\n", {-4, -1, "", ""}, {1, -1, s, s}},
+        // The computer cannot look sooner than at once.
+        {"below zero", "[nastaveni]\r\ndat=-4\r\nhodit=-1\r\n", {-4, -1, "", ""}, {1, 0, s, s}},
+        {"the ends of int", "[nastaveni]\r\ndat=2147483647\r\nhodit=-2147483648\r\n", {2147483647, -2147483648, "", ""},
+         {2147483647, 0, s, s}},
         {"no whole numbers", "[nastaveni]\r\ndat=abc\r\nhodit=12abc\r\n", {5, 1000, "", ""}, {5, 1000, s, s}},
         {"empty values", "[nastaveni]\r\ndat=\r\nhodit=\r\naverz=\r\nreverz=\r\n", {5, 1000, "", ""}, {5, 1000, "", ""}},
         {"another section", "[jine]\r\ndat=7\r\naverz=X\r\n", {5, 1000, "", ""}, {5, 1000, s, s}},

@@ -10,11 +10,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
+#include <limits>
 
 #include "cards/obrazky.h"
 #include "slozka.h"
 #include "ui/TImage.h"
 #include "ui/Unit1.h"
+#include "ui/Unit6.h"
 
 namespace {
 
@@ -187,6 +190,30 @@ TEST_F(Okno, ThePlayerThrowsWithTheMouseAndTheFiveKeys)
     EXPECT_EQ(s.hromada, "Qb");
 }
 
+// A pile key pressed together with another key, which reached the window
+// before the card fitted, waited while the game handled the start: by its
+// platform stamp it was pressed before the fit, so it throws but is no
+// reaction, however soon after the fit it is handled.
+TEST_F(Okno, AKeyPressedBeforeTheCardFittedThrowsButIsNoReaction)
+{
+    p.standardni();
+    TForm1 f(p.cesta());
+    ASSERT_TRUE(f.spusteno());
+    f.hra.hodit = 1000000;
+    f.hra.stul.hrac5.karty = {"8c", "Kd"};
+    f.hra.stul.balik[31] = "7a";
+    auto klavesa = [&](int kod, const QString& text, quint64 razitko) {
+        QKeyEvent e(QEvent::KeyPress, kod, {}, text);
+        e.setTimestamp(razitko);
+        QApplication::sendEvent(&f, &e);
+    };
+    klavesa(Qt::Key_A, QStringLiteral("a"), 777000);
+    f.Button1Click();   // 8c fits 7a from now
+    klavesa(Qt::Key_H, QStringLiteral("h"), 777000);
+    EXPECT_EQ(f.hra.stul.hromada, "8c");
+    EXPECT_TRUE(f.hra.statistika.reakce().empty());
+}
+
 TEST_F(Okno, TheClockTurnsStockCardsInTheRunningWindow)
 {
     p.standardni();
@@ -225,4 +252,43 @@ TEST_F(Okno, ANewDealAfterAWinMakesTheTableReady)
     EXPECT_EQ(button1->text(), QStringLiteral("&Start"));
     EXPECT_FALSE(f.hra.dohrano());
     EXPECT_EQ(f.hra.stul.pozice, 31);
+}
+
+// Minimised or hidden, the running table pauses as the space bar pauses it,
+// and it stays paused when it comes back. The game's own windows taking the
+// focus pause nothing.
+TEST_F(Okno, AMinimisedOrHiddenTablePausesAndStaysPausedWhenItComesBack)
+{
+    struct Pripad {
+        const char* popis;
+        std::function<void(TForm1&)> skryj, vrat;
+    };
+    const Pripad pripady[] = {
+        {"minimised", [](TForm1& f) { f.setWindowState(Qt::WindowMinimized); }, [](TForm1& f) { f.showNormal(); }},
+        {"hidden", [](TForm1& f) { f.hide(); }, [](TForm1& f) { f.show(); }},
+    };
+    p.standardni();
+    for (const Pripad& pripad : pripady) {
+        TForm1 f(p.cesta());
+        ASSERT_TRUE(f.spusteno());
+        f.hra.hodit = 1000000;
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.Button1Click();
+        TForm6 statistiky;
+        statistiky.show();
+        statistiky.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&statistiky));
+        EXPECT_EQ(f.hra.faze(), game::Faze::Bezi) << pripad.popis << ": the statistics took the focus";
+
+        pripad.skryj(f);
+        auto* button1 = prvek<QPushButton>(f, "Button1");
+        for (const char* kdy : {"away", "back"}) {
+            EXPECT_EQ(f.hra.faze(), game::Faze::Zastavena) << pripad.popis << ", " << kdy;
+            EXPECT_EQ(button1->text(), QStringLiteral("Po&kračovat")) << pripad.popis << ", " << kdy;
+            EXPECT_EQ(prvek<QAction>(f, "Start1")->text(), button1->text());
+            EXPECT_EQ(f.hra.dalsiTik(), std::numeric_limits<double>::infinity()) << pripad.popis << ", " << kdy;
+            pripad.vrat(f);
+        }
+    }
 }

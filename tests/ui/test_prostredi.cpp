@@ -1,16 +1,8 @@
-// The desktop around the game: the scale rounded to a whole number, and Qt's
-// own texts in Czech.
+// The desktop around the game: the scale rounded to a whole number.
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLineEdit>
-#include <QMenu>
-#include <QTranslator>
-#include <memory>
 
 #include "ui/prostredi.h"
 
@@ -57,29 +49,6 @@ TEST(Prostredi, TheScaleIsTheLargestWholeFactorWhoseWindowFits)
     for (const Pripad& p : pripady)
         EXPECT_EQ(prostredi::meritko(p.nejvyssi, okno, p.plocha), p.meritko)
             << p.nejvyssi << " on " << p.plocha.width() << " x " << p.plocha.height();
-}
-
-TEST(Prostredi, QtsOwnTextsSpeakCzech)
-{
-    const QString soubor = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_cs.qm");
-    if (!QFileInfo::exists(soubor))
-        GTEST_SKIP() << soubor.toStdString() << " is missing (package qt6-translations-l10n)";
-    QTranslator* preklad = prostredi::cestina(*qApp);
-    ASSERT_NE(preklad, nullptr);
-
-    QLineEdit pole;
-    std::unique_ptr<QMenu> nabidka(pole.createStandardContextMenu());
-    QStringList texty;
-    for (const QAction* a : nabidka->actions())
-        texty << a->text().section(u'\t', 0, 0);   // without the shortcut
-    // The number fields' arrows in the context menu come from the same file.
-    const QString nahoru = QCoreApplication::translate("QAbstractSpinBox", "&Step up");
-
-    QCoreApplication::removeTranslator(preklad);
-    delete preklad;
-    EXPECT_TRUE(texty.contains(QStringLiteral("&Kopírovat"))) << texty.join(u'|').toStdString();
-    EXPECT_FALSE(texty.contains(QStringLiteral("&Copy")));
-    EXPECT_NE(nahoru, QStringLiteral("&Step up"));
 }
 
 }  // namespace

@@ -54,6 +54,10 @@ TEST(Vyber, FaceSets)
         {"a folder whose name the game refuses is passed over", {QStringLiteral("Averzy/a\\b"), QStringLiteral("Averzy/b")}, {},
          QStringLiteral("Chybí"), true, QStringLiteral("b"), {nahrazeno(QStringLiteral("Chybí"), QStringLiteral("b"))}},
         {"only folders the game refuses", {QStringLiteral("Averzy/a\\b")}, {}, QStringLiteral("Chybí"), false, QStringLiteral("Chybí"), {zadne}},
+        // Chosen, it could never be stored, and would be told at every start.
+        {"folders whose names the settings file cannot hold are passed over",
+         {QStringLiteral("Averzy/A ♠"), QStringLiteral("Averzy/A\nb"), QStringLiteral("Averzy/b")}, {}, QStringLiteral("Chybí"), true,
+         QStringLiteral("b"), {nahrazeno(QStringLiteral("Chybí"), QStringLiteral("b"))}},
     };
     for (const Pripad& c : pripady) {
         ProgramovaSlozka p;
@@ -90,6 +94,9 @@ TEST(Vyber, Backs)
          QStringLiteral("Standardní"), {nahrazeno(QStringLiteral("../tajne"), QStringLiteral("Standardní"))}},
         {"pictures whose names the game refuses are passed over", {},
          {QStringLiteral("Reverzy/.skryty.bmp"), QStringLiteral("Reverzy/a\\b.bmp"), QStringLiteral("Reverzy/c.bmp")}, QStringLiteral("Chybí"), true,
+         QStringLiteral("c"), {nahrazeno(QStringLiteral("Chybí"), QStringLiteral("c"))}},
+        {"pictures whose names the settings file cannot hold are passed over", {},
+         {QStringLiteral("Reverzy/A ♠.bmp"), QStringLiteral("Reverzy/A\nb.bmp"), QStringLiteral("Reverzy/c.bmp")}, QStringLiteral("Chybí"), true,
          QStringLiteral("c"), {nahrazeno(QStringLiteral("Chybí"), QStringLiteral("c"))}},
     };
     for (const Pripad& c : pripady) {

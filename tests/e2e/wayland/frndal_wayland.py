@@ -194,6 +194,8 @@ class Sway:
                    "DISPLAY", "WAYLAND_DISPLAY", "SWAYSOCK", "I3SOCK", "HOME", "XMODIFIERS", "XAUTHORITY")}
         env.update({"HOME": self.home, "XDG_RUNTIME_DIR": self.runtime})
         env.setdefault("LANG", "C.UTF-8")
+        # The table is compared with the one the X11 cases see, in Czech.
+        env["LANGUAGE"] = e2e.LANGUAGE
         if self.socket:
             env.update({"WAYLAND_DISPLAY": self.socket, "SWAYSOCK": self.ipc})
         return env
