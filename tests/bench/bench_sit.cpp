@@ -260,12 +260,15 @@ void vypis(const Spotreba& s, const char* co, int sekundy)
                 static_cast<double>(s.buzeni) / sekundy);
 }
 
-void vypis(const char* co, const Rada& r, double yardstick)
+// Each figure beside the ping-pong's of the same kind: median to median,
+// worst to worst.
+void vypis(const char* co, const Rada& r, const Rada& ping)
 {
-    std::printf("    %-28s median %6.3f ms (%5.1f x)   worst %6.3f ms (%6.1f x), of the throws that won "
-                "no deal %6.3f ms (%6.1f x)\n",
-                co, r.median(), r.median() / yardstick, r.nejhorsi(), r.nejhorsi() / yardstick, r.nejhorsi(true),
-                r.nejhorsi(true) / yardstick);
+    const double m = ping.median(), w = ping.nejhorsi();
+    std::printf("    %-28s median %6.3f ms (%5.1f x)   worst %6.3f ms (%5.1f x), of the throws that won "
+                "no deal %6.3f ms (%5.1f x)\n",
+                co, r.median(), r.median() / m, r.nejhorsi(), r.nejhorsi() / w, r.nejhorsi(true),
+                r.nejhorsi(true) / w);
 }
 
 // Two games against the computer, running with nobody throwing: the
@@ -350,17 +353,17 @@ int main(int argc, char** argv)
     }
     const Spotreba lide = sonda(sekundy);
 
-    const double rt = ping.median();
-    std::printf("loopback, both games in this one process (offscreen); x = times the ping-pong's median round trip\n");
-    std::printf("  bare QTcpSocket ping-pong of 8 bytes, %d round trips: median %.3f ms, worst %.3f ms\n", hodu, rt,
-                ping.nejhorsi());
+    std::printf("loopback, both games in this one process (offscreen); x = times the ping-pong's round trip of the "
+                "same kind\n");
+    std::printf("  bare QTcpSocket ping-pong of 8 bytes, %d round trips: median %.3f ms, worst %.3f ms\n", hodu,
+                ping.median(), ping.nejhorsi());
     const char* kdo[] = {"host", "guest"};
     for (int i = 0; i < 2; ++i) {
         std::printf("  the %s's %zu throws, from the key to the heap's picture painted (%d refused: a stock card "
                     "came first):\n",
                     kdo[i], hody[i].vlastni.ms.size(), hody[i].odmitnuto);
-        vypis("on the thrower's own table:", hody[i].vlastni, rt);
-        vypis("on the opponent's table:", hody[i].souperuv, rt);
+        vypis("on the thrower's own table:", hody[i].vlastni, ping);
+        vypis("on the opponent's table:", hody[i].souperuv, ping);
     }
     std::printf("  (one frame at 60 Hz: 16.7 ms)\n");
     std::printf("running with nobody throwing, dat 2 s, %d s each:\n", sekundy);

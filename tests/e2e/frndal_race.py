@@ -337,11 +337,14 @@ def picture(host_s, guest_s, out):
         else:
             time.sleep(0.2)
     agreed(host, guest, "for the picture")
-    parts = []
+    # Both taken at once, so that both show the same countdown.
+    parts, shots = [], []
     for who, session, name in ((host, host_s, "hostitel.png"), (guest, guest_s, "host.png")):
-        path = os.path.join(session.workdir, name)
-        e2e.save_png(session, who.main, path)
-        parts.append(path)
+        parts.append(os.path.join(session.workdir, name))
+        shots.append(subprocess.Popen(["import", "-silent", "-display", who.x.display, "-window", who.main,
+                                       "-strip", "-depth", "8", parts[-1]], env=who.x.env()))
+    for shot in shots:
+        check(shot.wait(60) == 0, "import could not take a window")
     target = os.path.join(out, "zavod.png")
     r = subprocess.run(["convert", parts[0], "(", parts[1], "-background", "none", "-splice", "24x0", ")",
                         "+append", "-strip", target], capture_output=True, timeout=60)
