@@ -60,9 +60,9 @@ struct Nastaveni {
 Nastaveni nacti(const IniSoubor& ini, const std::string& chybiJmeno);
 
 // Whether the file can hold `jmeno` as the name of a face set or a card
-// back: Windows-1250 has every character of it, and it holds no line break
-// or NUL. A folder or file of another name may be on disk, but choosing it
-// could never be stored.
+// back, or as the player's: Windows-1250 has every character of it, and it
+// holds no line break or NUL. A folder or file of another name may be on
+// disk, but choosing it could never be stored.
 bool lzeUlozitJmeno(const std::string& jmeno);
 
 // The settings a run starts with: the file's, a missing name "Standardní",

@@ -121,9 +121,17 @@ void TForm7::ukazStav(const QString& stav)
 
 QString TForm7::potvrdJmeno()
 {
-    const QString jmeno = QString::fromStdString(game::upravJmeno(Edit1->text().toStdString()));
-    if (!jmeno.isEmpty() && jmeno != Form1->jmeno)
-        Form1->zmenNastaveni(this, {.jmeno = jmeno.toStdString()});
+    const std::string jmeno = game::upravJmeno(Edit1->text().toStdString());
+    if (!jmeno.empty() && QString::fromStdString(jmeno) != Form1->jmeno) {
+        // A name in letters the settings file cannot hold is raced under
+        // for this run only, as the account's name is when it is such.
+        if (nastaveni::lzeUlozitJmeno(jmeno)) {
+            Form1->zmenNastaveni(this, {.jmeno = jmeno});
+        } else {
+            Form1->jmeno = QString::fromStdString(jmeno);
+            Form1->nastavTitulek();
+        }
+    }
     Edit1->setText(Form1->jmeno);
     return Form1->jmeno;
 }

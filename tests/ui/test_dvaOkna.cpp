@@ -17,6 +17,7 @@
 #include "slozka.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/Unit7.h"
 
 namespace {
 
@@ -273,4 +274,40 @@ TEST_F(DvaOkna, FindingFailsWithItsReasonAndMayBeTriedAgain)
     EXPECT_FALSE(treti.hostuj(jiny.serverPort(), KOD, QStringLiteral("Petr"), QHostAddress::LocalHost, std::nullopt));
     EXPECT_TRUE(obsazeno.contains(QString::number(jiny.serverPort()))) << obsazeno.toStdString();
     EXPECT_FALSE(treti.hleda());
+}
+
+// The name typed in the window is what the friend's title shows, and the
+// settings file keeps it when it can hold its letters.
+TEST_F(DvaOkna, TheNameTypedIsShownToTheFriendAndKeptWhenTheFileCanHoldIt)
+{
+    struct Pripad {
+        const char* napsano;
+        const char* jmeno;
+        QByteArray vSouboru;
+    };
+    const Pripad pripady[] = {
+        {"  Eva Nová ", "Eva Nová", "jmeno=Eva Nov\xE1\r\n"},
+        {"Иван", "Иван", "jmeno=Eva Nov\xE1\r\n"},   // no Cyrillic in Windows-1250
+    };
+    ASSERT_EQ(Form1, host.get());
+    TForm7 okno;
+    for (const Pripad& pr : pripady) {
+        SCOPED_TRACE(pr.napsano);
+        ASSERT_TRUE(hostuj());
+        okno.show();
+        okno.Edit1->setText(QString::fromUtf8(pr.napsano));
+        okno.Edit2->setText(QStringLiteral("127.0.0.1:%1").arg(hostitel->sit.port()));
+        okno.Edit3->setText(KOD);
+        okno.Button3Click();
+        ASSERT_TRUE(spojeni());
+        EXPECT_FALSE(okno.isVisible());
+        const QString jmeno = QString::fromUtf8(pr.jmeno);
+        EXPECT_EQ(host->windowTitle(), QStringLiteral("Frndal – %1 vs. Adam").arg(jmeno));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return hostitel->windowTitle() == QStringLiteral("Frndal – Adam vs. %1").arg(jmeno); }, 5000))
+            << hostitel->windowTitle().toStdString();
+        EXPECT_TRUE(q.nastaveni().contains(pr.vSouboru)) << q.nastaveni().toStdString();
+        okno.Button5Click();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !hostitel->sit.hraje(); }, 5000));
+        EXPECT_EQ(host->windowTitle(), QStringLiteral("Frndal"));
+    }
 }
