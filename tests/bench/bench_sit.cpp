@@ -28,10 +28,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "../ui/slozka.h"
+#include "spotreba.h"
 #include "game/karta.h"
 #include "game/souboj.h"
 #include "game/stul.h"
@@ -46,20 +46,6 @@ QElapsedTimer hodiny;
 double ted()
 {
     return static_cast<double>(hodiny.nsecsElapsed()) / 1e6;
-}
-
-struct Spotreba {
-    double cpu;     // s
-    long buzeni;    // voluntary context switches: the process slept and was woken
-};
-
-Spotreba spotreba()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return {static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
-                + static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6,
-            r.ru_nvcsw};
 }
 
 // Runs the event loop until `hotovo` holds or `ms` have passed; whether it holds.
