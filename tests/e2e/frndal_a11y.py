@@ -223,12 +223,12 @@ def case_english(s, bus):
     g.key("F3")
     w = wait_for("the statistics window", lambda: g.window("Frndal Statistics"), 10)
     read("Frndal Statistics", "the statistics")
-    g.click(8 + 37, 306 + 12, window=w)   # Reset
+    g.click(8 + 37, 322 + 12, window=w)   # Reset
     box = wait_for("the question", lambda: (g.message_boxes() or [None])[0], 10)
     read("Frndal", "the question")
     g.key("alt+n", window=box)
     wait_for("the question to close", lambda: not g.message_boxes(), 10)
-    g.click(278 + 37, 306 + 12, window=w)   # Close
+    g.click(278 + 37, 322 + 12, window=w)   # Close
     wait_for("the statistics to close", lambda: g.window("Frndal Statistics") is None, 10)
 
     step("space starts; the computer, with no delay, wins")

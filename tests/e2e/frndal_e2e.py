@@ -1668,7 +1668,7 @@ def case_two_copies(s):
     press_start(b)
     b.key("space")
     w, _ = open_statistics(a)
-    a.click(8 + 37, 306 + 12, window=w)   # Vynulovat
+    a.click(8 + 37, 322 + 12, window=w)   # Vynulovat
     a.key("a", window=wait_for("the question", lambda: (a.message_boxes() or [None])[0], 10))
     wait_for("the record cleared", lambda: read_section(folder, "statistika").get("odehrano") == "0", 10)
     check_record(folder, "after A's Vynulovat", "", odehrano=0, prohral=0, vyhral=0, nedohrano=0)
