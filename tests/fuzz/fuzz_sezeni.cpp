@@ -1,8 +1,10 @@
 // A message sequence from a peer, at the host or at the guest: the session
-// takes only what may come now and ends at the first fault, the host's
-// referee judges the guest's throws, the guest's table takes the host's
-// decisions. Whatever comes, nothing crashes, a card is never made or lost,
-// and an ended session takes nothing more.
+// takes only what may come now and ends at the first fault, and what it takes
+// goes into the race (game::Hra racing a person, as the window wires it):
+// the host's referee judges the guest's throws, presses and requests, the
+// guest's table takes the host's decisions, and the race's clock runs between
+// messages. Whatever comes, nothing crashes, a card is never made, and an
+// ended session takes nothing more.
 //
 // Input: the first byte chooses the side that receives (even: the host, odd:
 // the guest) and, by its upper bits, the milliseconds between two messages;
@@ -12,8 +14,10 @@
 #include <vector>
 
 #include "fuzz.h"
-#include "game/rozhodci.h"
-#include "game/zrcadlo.h"
+#include "game/cas.h"
+#include "game/hra.h"
+#include "game/souboj.h"
+#include "net/preklad.h"
 #include "net/ramce.h"
 #include "net/sezeni.h"
 
@@ -23,10 +27,22 @@ namespace {
 
 constexpr const char* KOD = "123456";
 
-struct Nic : game::Rozhodci::Posluchac {
-    int prijato = 0;
-    void naHromadu(const game::NaHromadu&) override { ++prijato; }
-    void odmitnut(const game::Hod&) override {}
+// The window of a race that nobody watches: the clock is the fuzzer's.
+struct Okno : game::Okno {
+    std::int64_t ms = 0;
+    double ted() override { return game::cas::zMs(static_cast<double>(ms)); }
+    void pumpa() override {}
+    void ukazHromadu() override {}
+    void ukazPrazdneMisto() override {}
+    void nakresli(game::Strana, int) override {}
+    void ukazOvladani() override {}
+    void oznam(game::Vitez) override {}
+};
+
+// What the race tells the other game goes nowhere: only what comes matters.
+struct Nikam : game::Spojka {
+    void posli(const game::Oznameni&) override {}
+    void posli(const game::Pozadavek&) override {}
 };
 
 int karet(const game::Stul& s, game::Strana strana)
@@ -38,17 +54,10 @@ int karet(const game::Stul& s, game::Strana strana)
     return n;
 }
 
-// A fixed deal both sides know: each player's fifteen cards.
-game::Stul rozdany()
+// The cards on both sides' piles, as this player's table shows them.
+int naStole(const game::Hra& hra)
 {
-    game::Stul s;
-    int i = 0;
-    for (int n = 1; n <= 5; ++n)
-        for (int k = 1; k <= n; ++k, ++i) {
-            s.hrac(n).slot(k) = game::KODY[static_cast<std::size_t>(i * 7 % 52)];
-            s.pocitac(n).slot(k) = game::KODY[static_cast<std::size_t>((i * 7 + 3) % 52)];
-        }
-    return s;
+    return karet(hra.naStole(), game::Strana::Hrac) + karet(hra.naStole(), game::Strana::Pocitac);
 }
 
 }  // namespace
@@ -58,63 +67,59 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     if (size == 0)
         return 0;
     const net::Role role = data[0] % 2 == 0 ? net::Role::Hostitel : net::Role::Host;
+    const game::Ucastnik ja = role == net::Role::Hostitel ? game::Ucastnik::Hostitel : game::Ucastnik::Host;
     const std::int64_t krok = data[0] >> 1;
-    std::int64_t ted = 0;
 
-    net::Sezeni sezeni(role, ted);
-    game::Stul stul = rozdany();
-    Nic nic;
-    game::Rozhodci rozhodci(stul, nic);
-    rozhodci.novaHra();
-    rozhodci.hraje = true;
-    rozhodci.balicek("7a", ted);
-    game::Zrcadlo zrcadlo(game::Ucastnik::Host);
+    Okno okno;
+    Nikam nikam;
+    // A fixed sequence of numbers: the same deal for every input, that the
+    // fuzzer can learn.
+    game::Hra hra(okno, [x = 1u](int horni) mutable {
+        x = x * 1103515245u + 12345u;
+        return 1 + static_cast<int>((x >> 16) % static_cast<unsigned>(horni));
+    });
+    net::Sezeni sezeni(role, okno.ms);
+    hra.protiCloveku(ja, nikam);
+    // The host's race runs, so that the guest's throws are judged.
+    if (ja == game::Ucastnik::Hostitel)
+        hra.Button1Click();
 
     net::Ramce ramce;
     const std::uint8_t* d = data + 1;
     std::size_t n = size - 1;
     while (ramce.vezmi(d, n) == net::Ramce::Stav::Ramec) {
-        ted += krok;
+        okno.ms += krok;
+        // The race's clock: whatever fell due meanwhile.
+        if (hra.dalsiTik() <= okno.ted())
+            hra.Timer1Timer();
         const bool predtim = sezeni.skonceno();
-        const std::optional<net::Zprava> z = sezeni.prijmi(ramce.telo().data(), ramce.telo().size(), ted);
+        const std::optional<net::Zprava> z = sezeni.prijmi(ramce.telo().data(), ramce.telo().size(), okno.ms);
         over(!(predtim && z), "an ended session took a message");
         if (!z)
             continue;
-        if (role == net::Role::Hostitel) {
-            if (const auto* a = std::get_if<net::Ahoj>(&*z)) {
-                sezeni.posud(*a, KOD, "hostitel");
-            } else if (const auto* h = std::get_if<net::Hod>(&*z)) {
-                const int predHodem = karet(stul, game::Strana::Pocitac);
-                const int prijatoPred = nic.prijato;
-                const game::Rozhodci::Verdikt v = rozhodci.hodHosta(h->hod, ted);
-                const int ubylo = predHodem - karet(stul, game::Strana::Pocitac);
-                over(ubylo == (v == game::Rozhodci::Verdikt::Prijat ? 1 : 0), "a throw made or lost a card");
-                over(nic.prijato - prijatoPred == ubylo, "a card onto the heap untold");
-                over(karet(stul, game::Strana::Hrac) == 15, "the guest's throw touched the host's piles");
-                if (v == game::Rozhodci::Verdikt::Nemozny)
-                    sezeni.ukonci(net::Konec::Nemozne);
-            }
-        } else {
-            bool dobre = true;
-            if (const auto* r = std::get_if<net::Rozdani>(&*z)) {
-                zrcadlo.rozdani(r->hra, game::otoceny(r->stul));
-            } else if (const auto* r = std::get_if<net::NaHromadu>(&*z)) {
-                const int pred = karet(zrcadlo.stul, game::Strana::Hrac) + karet(zrcadlo.stul, game::Strana::Pocitac);
-                dobre = zrcadlo.naHromadu(r->r) == game::Zrcadlo::Verdikt::Dobre;
-                const int po = karet(zrcadlo.stul, game::Strana::Hrac) + karet(zrcadlo.stul, game::Strana::Pocitac);
-                over(pred - po == (dobre && r->r.kdo ? 1 : 0), "a decision made or lost a card");
-            } else if (const auto* o = std::get_if<net::OdmitnutyHod>(&*z)) {
-                dobre = zrcadlo.odmitnut(o->hod) == game::Zrcadlo::Verdikt::Dobre;
-            }
-            if (!dobre)
-                sezeni.ukonci(net::Konec::Nemozne);
+        const int pred = naStole(hra);
+        bool dobre = true;
+        if (const auto* a = std::get_if<net::Ahoj>(&*z); a && role == net::Role::Hostitel) {
+            sezeni.posud(*a, KOD, "hostitel");
+        } else if (role == net::Role::Hostitel) {
+            if (const std::optional<game::Pozadavek> p = net::pozadavek(*z))
+                dobre = hra.souboj()->prijmi(*p);
+            over(naStole(hra) <= pred, "a guest's message made a card");
+        } else if (const std::optional<game::Oznameni> o = net::oznameni(*z)) {
+            const bool rozdani = std::holds_alternative<game::Rozdani>(*o);
+            dobre = hra.souboj()->prijmi(*o);
+            over(rozdani || naStole(hra) <= pred + static_cast<int>(game::Zrcadlo::NEJVIC_CEKA),
+                 "a host's message made a card");
             // The guest throws whenever it can, so that decisions and
             // refusals find throws of its own to answer.
             for (int h = 1; h <= 5; ++h)
-                zrcadlo.hod(h);
-            over(zrcadlo.cekajici().size() <= game::Zrcadlo::NEJVIC_CEKA, "throws in flight without a bound");
+                hra.FormKeyDown(h);
         }
-        sezeni.umlkl(ted);
+        over(karet(hra.naStole(), game::Strana::Hrac) <= 15 && karet(hra.naStole(), game::Strana::Pocitac) <= 15,
+             "a side holds more than its fifteen cards");
+        if (!dobre)
+            sezeni.ukonci(net::Konec::Nemozne);
+        sezeni.umlkl(okno.ms);
     }
     return 0;
 }

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 #include "game/hod.h"
@@ -173,7 +176,7 @@ TEST_F(DvaOkna, AWholeGamePlayedByKeysOnBothTables)
     const bool vyhralHostitel = hostitel->hra.statistika.souhrn.lideVyhral == 1;
     EXPECT_EQ(karet(hostitel->hra.naStole()) == 0, vyhralHostitel);
     EXPECT_EQ(karet(host->hra.naStole()) == 0, !vyhralHostitel);
-    EXPECT_TRUE(hlaseni.contains(QStringLiteral("Vyhrál jsi")));
+    EXPECT_TRUE(hlaseni.contains(QStringLiteral("Vyhrál jsi"))) << hlaseni.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(hlaseni.contains(vyhralHostitel ? QStringLiteral("Vítězí Adam.") : QStringLiteral("Vítězí Eva.")))
         << hlaseni.join(QLatin1Char('|')).toStdString();
     for (TForm1* f : {hostitel.get(), host.get()}) {
@@ -190,9 +193,10 @@ TEST_F(DvaOkna, AWholeGamePlayedByKeysOnBothTables)
     EXPECT_TRUE(game::stejnyStul(hostitel->hra.naStole(), game::otoceny(host->hra.naStole())));
 }
 
-// The other game leaves, or its link falls silent, in the middle of a game:
-// each player left is told, the game counts as unfinished against a person,
-// and the table stays as it was shown, paused, against the computer.
+// The other game leaves, or its link falls silent (while a modal window is
+// open), in the middle of a game: each player left is told, the game counts
+// as unfinished against a person, and the table stays as it was shown,
+// paused, against the computer.
 void DvaOkna::odejdi(bool ticho)
 {
     ASSERT_TRUE(hostuj());
@@ -203,10 +207,24 @@ void DvaOkna::odejdi(bool ticho)
     ASSERT_TRUE(QTest::qWaitFor([this] { return fazi(*host, game::Faze::Bezi); }, 5000));
 
     hlaseni.clear();
-    if (ticho)
+    if (ticho) {
+        // The host's player has a modal window open meanwhile: the silence
+        // is noticed inside it, and it stays open until its player closes it.
+        QDialog modalni(hostitel.get());
+        QElapsedTimer od;
+        QTimer hlidka;
+        QObject::connect(&hlidka, &QTimer::timeout, [&] {
+            if (!hostitel->sit.hraje() || od.elapsed() > 8000)
+                modalni.reject();
+        });
+        od.start();
+        hlidka.start(50);
         linka.ticho = true;
-    else
+        modalni.exec();
+        EXPECT_FALSE(hostitel->sit.hraje()) << "the silence went unnoticed inside the modal window";
+    } else {
         host->close();
+    }
     ASSERT_TRUE(QTest::qWaitFor([this] { return !hostitel->sit.hraje(); }, 8000));
     std::vector<TForm1*> okna{hostitel.get()};
     if (ticho) {
