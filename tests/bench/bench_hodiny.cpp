@@ -9,25 +9,13 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
-#include <sys/resource.h>
 
 #include "../ui/slozka.h"
+#include "spotreba.h"
 #include "game/cas.h"
 #include "ui/Budik.h"
 #include "ui/Unit1.h"
 #include "ui/zpravy.h"
-
-namespace {
-
-double cpuSekundy()
-{
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec)
-         + static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -85,11 +73,11 @@ int main(int argc, char** argv)
     f.Button1Click();
     zapamatuj();
     const int kartyPred = hra.stul.pozice;
-    const double cpu0 = cpuSekundy();
+    const double cpu0 = spotreba().cpu;
     const double t0 = ted();
     QTimer::singleShot(sekundy * 1000, &app, &QCoreApplication::quit);
     QApplication::exec();
-    const double cpu = cpuSekundy() - cpu0;
+    const double cpu = spotreba().cpu - cpu0;
     const double zed = (ted() - t0) / 1000.0;
     const int karty = (hra.stul.pozice - kartyPred + 44) % 44;
 

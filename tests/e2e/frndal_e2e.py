@@ -360,10 +360,16 @@ class Table:
         return f"heap {self.heap} player {self.player} computer {self.computer} back {self.back}"
 
 
+def is_main_title(name):
+    """The main window's title: "Frndal", or who races whom over the network."""
+    return name == "Frndal" or name.startswith("Frndal – ")
+
+
 class Game:
-    def __init__(self, x, folder, faces, backs, exe=None, log_name="game.log", path=None, env=None):
+    def __init__(self, x, folder, faces, backs, exe=None, log_name="game.log", path=None, env=None, args=()):
         self.x, self.folder, self.faces, self.backs = x, folder, faces, backs
         self.exe = exe or os.path.join(folder, "frndal")
+        self.args = list(args)   # the game's command line
         self.path = path   # a folder put in front of PATH
         self.extra_env = env or {}
         self.log_path = os.path.join(x.workdir, log_name)
@@ -377,7 +383,7 @@ class Game:
         if self.path:
             env["PATH"] = self.path + os.pathsep + env.get("PATH", "")
         env.update(self.extra_env)
-        self.process = subprocess.Popen([self.exe], cwd=self.x.workdir, env=env,
+        self.process = subprocess.Popen([self.exe, *self.args], cwd=self.x.workdir, env=env,
                                         stdout=log, stderr=subprocess.STDOUT)
         log.close()
 
@@ -390,7 +396,7 @@ class Game:
         def probe():
             self.alive()
             for w in self.visible():
-                if self.name(w) == "Frndal" and "_NET_WM_WINDOW_TYPE_NORMAL" in self.x.run(
+                if is_main_title(self.name(w)) and "_NET_WM_WINDOW_TYPE_NORMAL" in self.x.run(
                         "xprop", "-id", w, "_NET_WM_WINDOW_TYPE", ok=False):
                     return w
             return None
@@ -613,9 +619,9 @@ class Session:
             write_settings(folder, **settings)
         return folder
 
-    def game(self, folder, exe=None, faces=None, log_name=None, path=None, env=None):
+    def game(self, folder, exe=None, faces=None, log_name=None, path=None, env=None, args=()):
         g = Game(self.x, folder, faces or self.faces, self.backs, exe,
-                 log_name or f"game{len(self.games) + 1}.log", path, env)
+                 log_name or f"game{len(self.games) + 1}.log", path, env, args)
         self.games.append(g)
         return g
 
