@@ -546,6 +546,9 @@ void TForm1::oznam(game::Vitez v)
 {
     // The game is over: no tick may come while the message is shown.
     preplanuj();
+    // The last card goes onto the screen now, not after the record's save,
+    // which waits for the disk.
+    repaint();
     ulozStatistiku();
     if (hra.souper() == game::Souper::Clovek) {
         ukazPozdeji(v == game::Vitez::Hrac ? tr("Vyhrál jsi") : net::textVitezi(sit.soupere()),
