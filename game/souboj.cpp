@@ -5,17 +5,11 @@
 
 #include "game/cas.h"
 #include "game/hra.h"
+#include "game/prehled.h"
 
 namespace game {
 
 namespace {
-
-template <typename... T>
-struct Prehled : T... {
-    using T::operator()...;
-};
-template <typename... T>
-Prehled(T...) -> Prehled<T...>;
 
 // The only ways a race moves on between two deals.
 bool smiNasledovat(Faze z, Faze na)

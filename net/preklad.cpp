@@ -2,16 +2,11 @@
 
 #include <algorithm>
 
+#include "game/prehled.h"
+
 namespace net {
 
 namespace {
-
-template <typename... T>
-struct Prehled : T... {
-    using T::operator()...;
-};
-template <typename... T>
-Prehled(T...) -> Prehled<T...>;
 
 // The wire carries the phases by these numbers.
 Stadium stadium(game::Faze f)
@@ -54,7 +49,7 @@ std::uint8_t sekundy(int n)
 
 Zprava zpravou(const game::Oznameni& o)
 {
-    return std::visit(Prehled{
+    return std::visit(game::Prehled{
                           [](const game::Rozdani& r) -> Zprava { return Rozdani{r.hra, sekundy(r.dat), r.stul}; },
                           [](const game::NaHromadu& r) -> Zprava { return NaHromadu{r}; },
                           [](const game::Odmitnuti& r) -> Zprava { return OdmitnutyHod{r.hod}; },
@@ -67,7 +62,7 @@ Zprava zpravou(const game::Oznameni& o)
 
 Zprava zpravou(const game::Pozadavek& p)
 {
-    return std::visit(Prehled{
+    return std::visit(game::Prehled{
                           [](const game::Hod& h) -> Zprava { return Hod{h}; },
                           [](const game::Tlacitko& t) -> Zprava { return Tlacitko{t.hra, stadium(t.videl)}; },
                           [](const game::ChciRozdat& c) -> Zprava { return ChciRozdat{c.hra}; },

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <random>
 
+#include "game/prehled.h"
+
 namespace net {
 
 namespace {
@@ -159,13 +161,6 @@ private:
     std::size_t i_ = 0;
 };
 
-template <typename... T>
-struct Prehled : T... {
-    using T::operator()...;
-};
-template <typename... T>
-Prehled(T...) -> Prehled<T...>;
-
 // A deal's piles: each player's fifteen cards, pile 1 to pile 5, top first.
 template <typename F>
 void kazdaKartaRozdani(game::Stul& stul, F&& f)
@@ -313,7 +308,7 @@ Typ typ(const Zprava& z)
 std::vector<std::uint8_t> zakoduj(const Zprava& z)
 {
     Zapis w;
-    std::visit(Prehled{
+    std::visit(game::Prehled{
                    [&w](const Ahoj& a) {
                        for (std::uint8_t b : ZNACKA)
                            w.u8(b);
