@@ -21,10 +21,10 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:use_tls=0:print_suppressions=0
 
 asan() {
-  # -O1, as the sanitizers' authors advise, and line tables for the reports'
-  # stacks: compiled with -O2 and full debug information the sanitized tree
-  # takes more than twice as long to build.
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  # clang, -O1 as the sanitizers' authors advise, and line tables for the
+  # reports' stacks: built by GCC at -O2 with full debug information the
+  # sanitized tree took three times as long.
+  CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DFRNDAL_SANITIZE=ON >/dev/null
   cmake --build build-asan -j"$JOBS"
   # The end-to-end tests drive a real X server and are slow enough under the
